@@ -1,0 +1,23 @@
+# Fails when a file of one layer includes a layer that it may not know.
+#
+#   cmake -DROOT=<src> -DLAYER=<name> -DALLOWED=<a,b,c> -P CheckLayer.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" allowed "${ALLOWED},${LAYER}")
+file(GLOB_RECURSE files ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)
+
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(include IN LISTS includes)
+    if(include MATCHES "\\.\\./")
+      message(SEND_ERROR "${file}: ${include}: name headers from src/ down")
+    elseif(include MATCHES "[\"<]([a-z]+)/" AND IS_DIRECTORY ${ROOT}/${CMAKE_MATCH_1})
+      if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+        message(SEND_ERROR "${file}: ${include}: ${LAYER}/ may not include ${CMAKE_MATCH_1}/")
+      endif()
+    elseif(include MATCHES "[\"<](SDL|AL/)" AND NOT LAYER STREQUAL "host")
+      message(SEND_ERROR "${file}: ${include}: only host/ knows the device's libraries")
+    endif()
+  endforeach()
+endforeach()
