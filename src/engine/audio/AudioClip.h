@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+/// A sound. A cheap handle, good for one run of the engine.
+class AudioClip {
+ public:
+  AudioClip() = default;
+
+  /// The WAV at a resource path, without its extension. A bad file is logged once, by name, and gives an empty clip.
+  static AudioClip Load(std::string_view path);
+
+  /// In seconds.
+  float Length() const;
+
+  explicit operator bool() const { return _index >= 0; }
+  bool operator==(const AudioClip&) const = default;
+
+ private:
+  int _index = -1;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "platform/Geometry.h"
+
+/// Looks at the world around its node.
+class Camera : public Component {
+ public:
+  bool orthographic = true;
+  /// Half the height that it shows, in world units.
+  float orthographicSize = 5;
+  /// Degrees from top to bottom when it is not orthographic, seen from 10 units away.
+  float fieldOfView = 60;
+  Color background;
+
+  /// The first camera that is shown, if any.
+  static Ref<Camera> Main();
+  /// What the main camera shows; without one, what a new camera at the origin would.
+  static Rect MainView();
+
+  /// Width over height.
+  float Aspect() const;
+  Rect View() const;
+  /// Screen points are pixels, and viewport points fractions, from the bottom left.
+  Vec2 ScreenToWorld(Vec2 point) const;
+  Vec2 WorldToScreen(Vec2 point) const;
+  Vec2 ViewportToWorld(Vec2 point) const;
+  Vec2 WorldToViewport(Vec2 point) const;
+};

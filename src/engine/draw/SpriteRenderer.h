@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/draw/Graphic.h"
+#include "engine/draw/Sprite.h"
+
+/// A picture in the world, centred on its node, at kPixelsPerUnit.
+class SpriteRenderer : public Graphic {
+ public:
+  Sprite sprite;
+  Sorting sorting;
+
+  void Draw(Painter& painter) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+
+class Label;
+
+/// One line of text that takes typing after a tap.
+class InputField : public Component, public PressHandler {
+ public:
+  Ref<Label> label;
+  /// Optional: active while the field is empty and has no focus.
+  Ref<Node> placeholder;
+  int characterLimit = 32;
+
+  const std::string& Text() const;
+  void SetText(std::string text);
+
+  void OnPointerClick(const PointerEvent& event) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/LayoutItem.h"
+
+/// The layout pass.
+class Layout {
+ public:
+  /// Lays out whatever has changed. The engine calls it at the end of each frame.
+  static void Update();
+  /// Lays out a node and all under it now, for code that needs the sizes at once.
+  static void Rebuild(Node& node);
+};
+
+/// Overrides what its node asks of the layout. A negative value leaves that to the node's other components.
+class LayoutElement : public Component, public LayoutItem {
+ public:
+  /// The group above leaves this node alone.
+  bool ignoreLayout = false;
+
+  Vec2 MinSize() const;
+  void SetMinSize(Vec2 size);
+  Vec2 PreferredSize() const;
+  void SetPreferredSize(Vec2 size);
+  Vec2 FlexibleSize() const;
+  void SetFlexibleSize(Vec2 size);
+
+  LayoutRequest Measure(Axis axis) override;
+};
+
+/// Gives its node the size that it prefers.
+class ContentSizeFitter : public Component {
+ public:
+  bool horizontal = false, vertical = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/LayoutItem.h"
+#include "platform/Geometry.h"
+
+struct Padding {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Places its node's active children, and anchors them to its top left corner.
+class LayoutGroup : public Component, public LayoutItem {
+ public:
+  Padding padding;
+  /// Where the children gather when there is room to spare: fractions from the bottom left.
+  Vec2 alignment{0.5F, 0.5F};
+};
+
+/// A row from left to right, or a column from the top down.
+class LinearLayoutGroup : public LayoutGroup {
+ public:
+  explicit LinearLayoutGroup(Axis axis);
+
+  float spacing = 0;
+  /// The group sets the children's widths or heights from their requests; otherwise they keep their own.
+  bool controlWidth = false, controlHeight = false;
+  /// Every child counts as flexible on that axis.
+  bool expandWidth = false, expandHeight = false;
+
+  LayoutRequest Measure(Axis axis) override;
+};
+
+/// Equal cells, row by row.
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  Vec2 cellSize{100, 100}, spacing{0, 0};
+  int columns = 1;
+
+  LayoutRequest Measure(Axis axis) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
+
+/// Moves its content under the pointer and the wheel, with inertia and elastic ends.
+class ScrollView : public Component, public DragHandler, public WheelHandler {
+ public:
+  Ref<Node> content;
+  /// The view's own node when empty.
+  Ref<Node> viewport;
+  /// Optional: sized and moved within its parent to show what is in view; that parent is off while everything is.
+  Ref<Node> handle;
+  bool horizontal = false, vertical = true;
+  bool inertia = true, elastic = true;
+  bool takesWheel = true;
+  /// Content units a second.
+  Vec2 velocity{0, 0};
+
+  /// From 0 at the left or bottom end to 1 at the other.
+  Vec2 NormalizedPosition() const;
+  void SetNormalizedPosition(Vec2 position);
+  /// Stops, with a node of the content as near to the middle as the range allows.
+  void CenterOn(const Node& item);
+
+  void OnInitializePotentialDrag(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(Vec2 notches) override;
+};
