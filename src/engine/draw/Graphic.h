@@ -26,8 +26,18 @@ class Graphic : public Component {
   float detail = 1;
 
   /// Makes the pixels that Draw will need, so that the first frame on screen does not have to.
-  virtual void Prepare() {}
+  virtual void Prepare(Painter& painter) { Draw(painter); }
   virtual void Draw(Painter& painter) = 0;
+  /// The node's units that a pixel of its art spans: 1 / kPixelsPerUnit for what is made for the world.
+  virtual float UnitsPerPixel() const { return 1; }
+  /// Its own place in the sorting, heeded outside canvases and sorting groups.
+  virtual const Sorting* OwnSorting() const { return nullptr; }
+
+ private:
+  friend class Painter;
+
+  // Screen pixels to a pixel of art: what the art was made for, and what the last frame showed.
+  float _rasterScale = 0, _lastScale = 0;
 };
 
 /// Draws everything under its node as one, at its own place in the sorting.

@@ -10,4 +10,6 @@ class SpriteRenderer : public Graphic {
   Sorting sorting;
 
   void Draw(Painter& painter) override;
+  float UnitsPerPixel() const override { return 1 / kPixelsPerUnit; }
+  const Sorting* OwnSorting() const override { return &sorting; }
 };

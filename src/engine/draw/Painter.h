@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Affine.h"
+
+class Batcher;
+class Graphic;
+struct Tile;
+
+/// What a graphic draws with. Its unit is a pixel of art around the node's pivot (see Graphic::UnitsPerPixel), and
+/// all it draws is tinted by Graphic::color and faded by the groups above.
+class Painter {
+ public:
+  /// Where and how the renderer found a graphic.
+  struct Placement {
+    Affine toScreen;  ///< From the node's units to the draw list's pixels.
+    float restScale;  ///< Screen pixels to a pixel of art, had no node been scaled.
+    float alpha;
+    Rect clip;
+  };
+
+  /// Without a batcher it makes the pixels and draws nothing.
+  Painter(Graphic& graphic, const Placement& placement, Batcher* batcher);
+
+  /// Draws a sprite at its own size around the origin of `local`. `detail` is how much `local` enlarges it at most;
+  /// keep it steady, since each new value may rasterise the sprite again.
+  void Draw(const Sprite& sprite, const Affine& local, Color tint = {}, float detail = 1);
+  /// Makes the pixels that such a Draw will need.
+  void Prepare(const Sprite& sprite, float detail = 1);
+
+  void Fill(const Rect& rect, Color tint = {});
+  void DrawStretched(const Sprite& sprite, const Rect& rect);
+  void DrawSliced(const Sprite& sprite, const Rect& rect);
+  /// `offset` counts in tiles.
+  void DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 offset);
+  /// `pen` is on the baseline. With an outline, draws the letter grown by that much.
+  void DrawLetter(char32_t letter, Vec2 pen, float size, float outline, Color tint);
+  /// False when all of the rectangle is off the screen or masked.
+  bool Sees(const Rect& rect) const;
+
+ private:
+  void DrawTile(const Tile& tile, const Affine& toScreen, const Rect& rect, Color tint);
+  void DrawPart(const Tile& tile, const Rect& rect, const Rect& texels);
+  Rect Snap(const Rect& rect) const;
+
+  Batcher* _batcher;
+  Affine _toScreen;
+  Color _tint;
+  Rect _clip;
+  float _density;
+  float _resolution;  // Texels to a pixel of art.
+};
