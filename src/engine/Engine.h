@@ -21,6 +21,7 @@ class Engine {
   /// Hands the present picture to the host's screen.
   void Draw();
 
+  static bool IsRunning();
   /// Of the running engine.
   static const platform::Host& Host();
   static const Catalog& Content();

@@ -2,12 +2,16 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 
 class Node;
+
+/// The name of a class, without its namespace.
+std::string BareClassName(const std::type_info& type);
 
 /// A behaviour on a node, which owns it. docs/architecture.md gives the order of the hooks.
 class Component : public Object {

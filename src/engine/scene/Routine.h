@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -9,10 +10,9 @@
 
 /// What a suspended routine is waiting for.
 struct Wait {
-  enum class Kind { Frames, GameTime, RealTime, Condition };
-
-  Kind kind = Kind::Frames;
-  double until = 0;  ///< A frame number or a time, by kind.
+  /// Over when all of these have come.
+  std::int64_t frame = 0;
+  double gameTime = 0, realTime = 0;
   std::function<bool()> condition;
 
   bool IsOver() const;
