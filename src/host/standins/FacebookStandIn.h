@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/standins/Journal.h"
+#include "platform/services/Facebook.h"
+
+namespace host {
+
+/// App events that go to the journal. It has no dialogs, so it never covers the game.
+class FacebookStandIn final : public platform::Facebook {
+ public:
+  void Initialize(std::function<void()> done, std::function<void(bool shown)> onGameShown) override;
+  bool IsInitialized() const override { return _initialized; }
+  void ActivateApp() override;
+  void LogAppEvent(const std::string& name, float valueToSum, const platform::Parameters& parameters) override;
+
+ private:
+  Journal _journal{"facebook"};
+  bool _initialized = false;
+};
+
+}  // namespace host

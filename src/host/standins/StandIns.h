@@ -1,0 +1,34 @@
+#pragma once
+
+#include <utility>
+
+#include "host/standins/AdsStandIn.h"
+#include "host/standins/AppsFlyerStandIn.h"
+#include "host/standins/FacebookStandIn.h"
+#include "host/standins/FirebaseStandIn.h"
+#include "host/standins/RemoteConfigStandIn.h"
+#include "host/standins/StoreStandIn.h"
+#include "platform/services/Services.h"
+
+namespace host {
+
+/// A local stand-in for every outside service, good for one run of the engine, which they must outlive.
+struct StandIns {
+  explicit StandIns(ServicesFile file = {}) : settings(std::move(file)) {}
+  StandIns(const StandIns&) = delete;
+  StandIns& operator=(const StandIns&) = delete;
+
+  /// Read at every call, so a service can be made to fail, or to recover, in the middle of a run.
+  ServicesFile settings;
+
+  AdsStandIn ads{settings};
+  StoreStandIn store{settings};
+  FirebaseStandIn firebase{settings};
+  RemoteConfigStandIn remoteConfig{settings};
+  AppsFlyerStandIn appsFlyer;
+  FacebookStandIn facebook;
+
+  platform::Services services{ads, store, firebase, firebase, remoteConfig, firebase, appsFlyer, facebook};
+};
+
+}  // namespace host
