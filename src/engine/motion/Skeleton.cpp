@@ -32,7 +32,7 @@ void Skeleton::Initialize() {
   SetSkin(skin ? *skin : _built->baseSkin);
 
   if (const SkeletonAnimation* animation = _built->FindAnimation(initialAnimation)) {
-    Play(*animation, true);
+    Play({.animation = animation, .loop = true});
   } else if (!initialAnimation.empty()) {
     Log::Error("The skeleton has no animation \"{}\"", initialAnimation);
   }
@@ -54,21 +54,31 @@ void Skeleton::SetSkin(const Skin& skin) {
   }
 }
 
-TrackEntry& Skeleton::Play(const SkeletonAnimation& animation, bool loop) {
+void Skeleton::Play(TrackEntry entry) {
   if (!_built) throw std::logic_error("An animation was played on a skeleton that is not ready");
   // A play that was replaced before its first update was never seen, so the mix still starts from the one before.
   const bool seen = _play && _play->started;
   if (seen) _mixedFrom = _pose;
-  _play = Playing{.entry = {.animation = &animation, .loop = loop, .mixDuration = _built->mixDuration},
-                  .pace = animation.vary > 0 ? 1 + Random::Range(-animation.vary, animation.vary) : 1,
+  if (entry.mixDuration < 0) entry.mixDuration = _built->mixDuration;
+  const float vary = entry.animation->vary;
+  _play = Playing{.entry = std::move(entry),
+                  .pace = vary > 0 ? 1 + Random::Range(-vary, vary) : 1,
                   .mixes = seen || (_play && _play->mixes)};
   ++_playCount;
-  if (!_play->mixes) TakePose();
-  return _play->entry;
+  if (!IsHeld()) TakePose();
+}
+
+void Skeleton::Seek(float time) {
+  if (!_play) return;
+  TrackEntry& entry = _play->entry;
+  const float length = entry.animation->length;
+  entry.time = std::clamp(entry.loop ? std::fmod(time, length) : time, 0.0F, length);
+  _play->ended = _play->ended && entry.time == length;
+  if (!IsHeld()) TakePose();
 }
 
 void Skeleton::Update(float seconds) {
-  if (!_play || freeze || updateMode == UpdateMode::None) return;
+  if (!_play || IsHeld()) return;
   Advance(seconds);
   if (_play) TakePose();
 }
@@ -78,7 +88,7 @@ void Skeleton::Tick() { Update(Time::Delta()); }
 void Skeleton::Advance(float seconds) {
   const unsigned play = _playCount;
   const float length = _play->entry.animation->length;
-  float passed = _play->started ? _play->entry.time : kBeforeStart;
+  float passed = _play->started || _play->entry.time > 0 ? _play->entry.time : kBeforeStart;
   if (!std::exchange(_play->started, true)) Guard(_play->entry.onStart);
   if (play != _playCount) return;
 

@@ -21,8 +21,8 @@ struct TrackEntry {
   /// Seconds into the present cycle.
   float time = 0;
   float timeScale = 1;
-  /// The seconds in which it takes over from the pose before it.
-  float mixDuration = 0;
+  /// The seconds in which it takes over from the pose before it; negative for the data's own.
+  float mixDuration = -1;
   /// At its first update.
   Action onStart;
   /// At the end of every cycle, unless another play has replaced this one.
@@ -60,10 +60,12 @@ class Skeleton : public Graphic {
   const std::string& SkinName() const { return IsReady() ? _skinName : initialSkin; }
   void SetSkin(const Skin& skin);
 
-  /// Replaces what is playing. The entry may be adjusted until the next play replaces it.
-  TrackEntry& Play(const SkeletonAnimation& animation, bool loop);
+  /// Replaces what is playing with one of the data's animations.
+  void Play(TrackEntry entry);
   /// Null before the first play. One that has ended stays, and holds its last pose.
-  TrackEntry* Current() { return _play ? &_play->entry : nullptr; }
+  const TrackEntry* Current() const { return _play ? &_play->entry : nullptr; }
+  /// Jumps to a time of the present play, past whatever lies between.
+  void Seek(float time);
   /// Moves the play on, raises what it passes and takes up the pose. Each frame does this by itself.
   void Update(float seconds);
   const SkeletonPose& Pose() const { return _pose; }
@@ -88,6 +90,7 @@ class Skeleton : public Graphic {
   void OnCreate() override { Initialize(); }
   void OnFirstFrame() override { _settled = true; }
   void Tick() override;
+  bool IsHeld() const { return freeze || updateMode == UpdateMode::None; }
   void Advance(float seconds);
   bool RaiseEvents(float after, float until);
   void TakePose();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/motion/Skeleton.h"
@@ -60,12 +63,13 @@ class SpineUtils : public Component {
   using Request = Callback<Skeleton&>;
 
   void OnCreate() override;
+  bool CanPause() const;
   RoutineHandle Start(Routine routine);
   bool IsReady();
   void WhenReady(RoutineHandle& slot, Request request);
   Routine AwaitReady(Request request);
-  Routine AllowPausing();
   Routine ChangeUpdateMode(Skeleton::UpdateMode updateMode);
+  void RequestUpdateMode(Skeleton::UpdateMode updateMode);
   Routine PauseAfter(int frames);
   void Refresh(int framesBeforePausing);
 
@@ -73,7 +77,7 @@ class SpineUtils : public Component {
   int _checkAnimProtect = 0;
   RoutineHandle waitAnimation, waitPausing, waitSetTime, waitSetDataAsset, waitUpdateAnim, waitSetskin, waitSetScaleX,
       waitSetScaleY;
-  bool canPause = false;
+  std::optional<std::int64_t> _createdAtFrame;
   bool isPausedLogic = false;
 };
 
