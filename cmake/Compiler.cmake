@@ -24,5 +24,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # The standard library comes first, or mold takes its templates from whichever of our objects has a copy, and with
+  # them all that the object needs.
+  add_link_options(-fuse-ld=mold $<$<CXX_COMPILER_ID:GNU>:-lstdc++>)
 endif()
