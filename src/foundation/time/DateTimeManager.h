@@ -57,13 +57,15 @@ class DateTimeManager : public ZazeVaze::SceneSingleton<DateTimeManager> {
   void SetupReconnect() { OnReConnectingTimeEvent.Emit(); }
 
  private:
+  struct Request;
+
   void OnCreate() override;
   void Tick() override;
   void OnFocusChanged(bool hasFocus) override;
 
   void LoseTime();
   void StartRequest(bool isHttp);
-  void OnDoneRequest(bool isHttp, bool getted, DateTime netDateTime, const std::string& link);
+  void OnDoneRequest(const Request& request);
 
   int _currentRequestTimes = 0;
   std::size_t _indexHttps = 0;
