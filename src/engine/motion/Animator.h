@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,4 +63,34 @@ class Animator : public Component {
   void Rebind();
   /// Moves time on and applies the pose.
   void Advance(float seconds);
+
+ private:
+  struct State {
+    std::string name;
+    AnimationClip clip;
+  };
+  struct Playhead {
+    int state = 0;
+    double time = 0;
+  };
+  struct Layer {
+    std::vector<State> states;
+    Playhead current;
+    std::optional<Playhead> next;
+    float fadeTime = 0, fadeLength = 0;
+  };
+  struct Flag {
+    std::string name, state;
+    bool isSet = false;
+  };
+
+  void OnShown() override;
+  void Tick() override;
+  void OnHidden() override;
+
+  std::optional<int> FindState(std::string_view name, int layer) const;
+  void Advance(Layer& layer, float seconds);
+
+  std::vector<Layer> _layers;
+  std::vector<Flag> _flags;
 };

@@ -41,5 +41,28 @@ class ParticleSystem : public Graphic {
   void Stop();
   bool IsPlaying() const;
 
+  void Prepare(Painter& painter) override;
   void Draw(Painter& painter) override;
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float age, lifetime, size, angle, spin, flutterPhase;
+    Sprite sprite;
+    Color color;
+  };
+
+  void OnShown() override;
+  void Tick() override;
+  void OnHidden() override;
+
+  void Emit(float seconds);
+  void Spawn();
+  float Detail(Sprite sprite) const;
+
+  std::vector<Particle> _particles;
+  bool _emitting = false;
+  float _time = 0;  // Negative during the start delay.
+  float _nextBurst = 0;
+  float _owed = 0;  // The fraction of a particle that the rate has built up.
 };

@@ -58,4 +58,19 @@ class Tween {
   Tween OnComplete(Action action) const;
   bool IsActive() const;
   void Kill() const;
+
+ private:
+  class State;
+
+  explicit Tween(Ref<State> state) : _state(state) {}
+
+  /// `begin` runs when the delay is over, and returns what applies the eased progress.
+  template <class Begin>
+  static Tween Start(const Object& target, float seconds, Begin begin);
+  template <class Target, class Get, class Set, class T>
+  static Tween To(Target& target, Get get, Set set, T to, float seconds);
+  static Tween Along(Node& node, Vec2 (Node::*get)() const, void (Node::*set)(Vec2), std::vector<Vec2> points,
+                     float seconds, int resolution);
+
+  Ref<State> _state;
 };

@@ -15,8 +15,21 @@ class InputField : public Component, public PressHandler {
   Ref<Node> placeholder;
   int characterLimit = 32;
 
-  const std::string& Text() const;
+  const std::string& Text() const { return _text; }
   void SetText(std::string text);
 
   void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  friend class EventSystem;
+
+  void OnCreate() override;
+  void OnHidden() override;
+
+  void SetFocused(bool focused);
+  void Backspace();
+  void Refresh();
+
+  std::string _text;
+  bool _focused = false;
 };

@@ -14,12 +14,22 @@ class LayoutGroup : public Component, public LayoutItem {
   Padding padding;
   /// Where the children gather when there is room to spare: fractions from the bottom left.
   Vec2 alignment{0.5F, 0.5F};
+
+  virtual void Arrange(Axis axis) = 0;
+
+ protected:
+  static bool TakesPart(const Node& child);
+
+  float PaddingOn(Axis axis) const;
+  /// From the left or top edge to where something of that size starts.
+  float StartOf(float size, Axis axis) const;
+  static void Place(Node& child, Axis axis, float start, float size);
 };
 
 /// A row from left to right, or a column from the top down.
 class LinearLayoutGroup : public LayoutGroup {
  public:
-  explicit LinearLayoutGroup(Axis axis);
+  explicit LinearLayoutGroup(Axis axis) : _axis(axis) {}
 
   float spacing = 0;
   /// The group sets the children's widths or heights from their requests; otherwise they keep their own.
@@ -28,6 +38,14 @@ class LinearLayoutGroup : public LayoutGroup {
   bool expandWidth = false, expandHeight = false;
 
   LayoutRequest Measure(Axis axis) override;
+  void Arrange(Axis axis) override;
+
+ private:
+  LayoutRequest RequestOf(const Node& child, Axis axis) const;
+  void ArrangeAlong();
+  void ArrangeAcross(Axis axis);
+
+  Axis _axis;
 };
 
 /// Equal cells, row by row.
@@ -37,4 +55,5 @@ class GridLayoutGroup : public LayoutGroup {
   int columns = 1;
 
   LayoutRequest Measure(Axis axis) override;
+  void Arrange(Axis axis) override;
 };

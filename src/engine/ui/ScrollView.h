@@ -28,4 +28,26 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(Vec2 notches) override;
+
+ protected:
+  void LateTick() override;
+  void OnHidden() override;
+
+ private:
+  /// The content's anchored positions between which it fills the viewport.
+  struct Range {
+    Vec2 min, max;
+  };
+
+  Node& Viewport() const { return viewport ? *viewport : GetNode(); }
+  Range Reach() const;
+  Vec2 PointerInView(const PointerEvent& event) const;
+  void MoveTo(Vec2 position);
+  void Glide(float seconds);
+  void PlaceHandle();
+
+  Vec2 _grip{0, 0};  // From the pointer to the content, during a drag.
+  Vec2 _lastPosition{0, 0};
+  Vec2 _wheelLeft{0, 0};  // What the wheel has asked for and the content has not yet gone.
+  bool _dragging = false;
 };

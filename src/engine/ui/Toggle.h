@@ -12,9 +12,14 @@ class Toggle : public Component, public PressHandler {
   /// Optional: active while the toggle is on.
   Ref<Node> mark;
 
-  bool IsOn() const;
+  bool IsOn() const { return _on; }
   /// Signals when that is a change.
   void SetIsOn(bool on);
 
   void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  void OnCreate() override;
+
+  bool _on = false;
 };
