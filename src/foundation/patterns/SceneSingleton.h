@@ -8,8 +8,8 @@
 namespace ZazeVaze {
 
 /// The base of a manager that stands once in the loaded scenes. T is the deriving class.
-template <class T>
-class SceneSingleton : public Component {
+template <class T, class Base = Component>
+class SceneSingleton : public Base {
  public:
   /// The registered T, or else the first in any scene, active or not. With none it logs an error and is empty.
   static Ref<T> Instance() {
@@ -26,7 +26,7 @@ class SceneSingleton : public Component {
   void OnCreate() override {
     T* const self = static_cast<T*>(this);
     if (*singleton && singleton->Get() != self) {
-      GetNode().Destroy();
+      this->GetNode().Destroy();
     } else {
       *singleton = self;
     }

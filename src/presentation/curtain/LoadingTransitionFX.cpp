@@ -1,0 +1,27 @@
+#include "presentation/curtain/LoadingTransitionFX.h"
+
+#include "engine/scene/Node.h"
+#include "foundation/routines/CoroutineUtils.h"
+
+namespace ZazeVaze {
+
+using TovixUlts::CoroutineUtils;
+
+void LoadingTransitionFX::ActiveLoading(Action _callBack) {
+  callBackEndAnimInEvent = std::move(_callBack);
+  CoroutineUtils::DelayedCall(*this, kRaiseSeconds, Bind(&LoadingTransitionFX::EndLoadingInAnimEvent));
+  GetNode().Child(0).SetActive(true);
+}
+
+void LoadingTransitionFX::DisableLoading(Action _callBack) {
+  callBackEndAnimOutEvent = std::move(_callBack);
+  CoroutineUtils::DelayedCall(*this, kLowerSeconds, Bind(&LoadingTransitionFX::Lower));
+  onLowering.Emit();
+}
+
+void LoadingTransitionFX::Lower() {
+  GetNode().Child(0).SetActive(false);
+  EndLoadingOutAnimEvent();
+}
+
+}  // namespace ZazeVaze
