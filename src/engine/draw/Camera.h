@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Affine.h"
 #include "engine/scene/Component.h"
 #include "platform/Geometry.h"
 
@@ -13,10 +14,15 @@ class Camera : public Component {
   float fieldOfView = 60;
   Color background;
 
-  /// The first camera that is shown, if any.
+  Camera();
+
+  /// The first camera that is shown, or else the first that is about to be.
   static Ref<Camera> Main();
   /// What the main camera shows; without one, what a new camera at the origin would.
   static Rect MainView();
+
+  /// Takes the world in a view to screen points.
+  static Affine ToScreen(const Rect& view);
 
   /// Width over height.
   float Aspect() const;

@@ -13,4 +13,8 @@ class Collider : public Component {
 
   /// Of the shown colliders that hold the point, the one whose centre is nearest.
   static Ref<Collider> At(Vec2 worldPoint);
+
+ private:
+  void OnShown() override;
+  void OnHidden() override;
 };

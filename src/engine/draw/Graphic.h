@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/draw/RasterScale.h"
 #include "engine/scene/Component.h"
 #include "platform/Geometry.h"
 
@@ -36,8 +37,7 @@ class Graphic : public Component {
  private:
   friend class Painter;
 
-  // Screen pixels to a pixel of art: what the art was made for, and what the last frame showed.
-  float _rasterScale = 0, _lastScale = 0;
+  RasterScale _rasterScale;
 };
 
 /// Draws everything under its node as one, at its own place in the sorting.

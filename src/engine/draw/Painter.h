@@ -3,9 +3,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Affine.h"
 
+class ArtCache;
 class Batcher;
 class Graphic;
-struct Tile;
+struct Raster;
+enum class RasterUse;
 
 /// What a graphic draws with. Its unit is a pixel of art around the node's pivot (see Graphic::UnitsPerPixel), and
 /// all it draws is tinted by Graphic::color and faded by the groups above.
@@ -13,10 +15,11 @@ class Painter {
  public:
   /// Where and how the renderer found a graphic.
   struct Placement {
-    Affine toScreen;  ///< From the node's units to the draw list's pixels.
-    float restScale;  ///< Screen pixels to a pixel of art, had no node been scaled.
-    float alpha;
+    Affine toScreen;     ///< From the node's units to the draw list's pixels.
+    float unscaled = 1;  ///< Screen pixels to a pixel of art, had no node been scaled.
+    float alpha = 1;
     Rect clip;
+    bool atRest = false;  ///< The frame stands alone, so no motion can be seen.
   };
 
   /// Without a batcher it makes the pixels and draws nothing.
@@ -39,14 +42,14 @@ class Painter {
   bool Sees(const Rect& rect) const;
 
  private:
-  void DrawTile(const Tile& tile, const Affine& toScreen, const Rect& rect, Color tint);
-  void DrawPart(const Tile& tile, const Rect& rect, const Rect& texels);
+  const Raster* RasterOf(const Sprite& sprite, float scale, RasterUse use) const;
   Rect Snap(const Rect& rect) const;
 
+  ArtCache& _art;
   Batcher* _batcher;
   Affine _toScreen;
   Color _tint;
   Rect _clip;
-  float _density;
   float _resolution;  // Texels to a pixel of art.
+  float _grid = 0;    // Real pixels to a pixel of art while edges can be laid on them; otherwise 0.
 };

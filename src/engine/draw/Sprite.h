@@ -26,5 +26,7 @@ class Sprite {
   bool operator==(const Sprite&) const = default;
 
  private:
+  friend class ArtCache;
+
   int _index = -1;
 };

@@ -20,6 +20,15 @@ class Canvas : public Component {
   /// Fits this one now, after its scaler or camera was changed.
   void Fit();
   bool DrawsAbove(const Canvas& other) const;
+  /// The outermost canvas at or above a node; null in the world.
+  static Canvas* RootOf(const Node& node);
+  /// The part of the world that a root canvas covers.
+  Rect View() const;
+  /// Screen pixels to one unit of a root canvas.
+  float ScaleFactor() const;
+
+ private:
+  void OnCreate() override;
 };
 
 /// Beside a canvas: sets how many of its units span the screen.
@@ -32,6 +41,9 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0;
   /// Instead of matching, keeps the whole reference resolution on the screen.
   bool expand = false;
+
+  /// Screen pixels to one unit.
+  float ScaleFactor(Vec2 screenSize) const;
 };
 
 /// Fades and disarms everything under its node.

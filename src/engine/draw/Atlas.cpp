@@ -1,0 +1,84 @@
+#include "engine/draw/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr int kWhiteSide = 4;
+
+int PageSide(const platform::Screen& screen) { return screen.Size().y * screen.Density() > 1500 ? 2048 : 1024; }
+
+bool IsLarge(int width, int height, int pageSide) {
+  return width > pageSide * 3 / 4 || height > pageSide / 3 || width * height > pageSide * pageSide / 12;
+}
+
+}  // namespace
+
+Tile Atlas::Add(const platform::Bitmap& bitmap, const TexelRect& part, Surround surround) {
+  if (part.width <= 0 || part.height <= 0) return {};
+  _screen = &Engine::Host().screen;
+  platform::Bitmap texels = Bitmaps::Cut(bitmap, {part.x - 1, part.y - 1, part.width + 2, part.height + 2}, surround);
+  Tile tile{.opaque = Bitmaps::IsOpaque(texels)};
+  if (!tile.opaque) Bitmaps::Bleed(texels);
+
+  Sheet& sheet = Place(texels.width, texels.height, tile.place);
+  ++sheet.tiles;
+  _screen->UpdateTexture(sheet.texture, tile.place.x, tile.place.y, texels);
+  const Vec2 corner(tile.place.x + 1, tile.place.y + 1);
+  tile.texture = sheet.texture;
+  tile.uv = Rect::Between(corner / sheet.size, (corner + Vec2(part.width, part.height)) / sheet.size);
+  return tile;
+}
+
+void Atlas::Remove(const Tile& tile) {
+  const auto sheet = std::ranges::find(_sheets, tile.texture, &Sheet::texture);
+  if (sheet == _sheets.end()) return;
+  if (--sheet->tiles > 0) {
+    sheet->packer->GiveBack(tile.place);
+  } else {
+    _screen->DestroyTexture(sheet->texture);
+    _sheets.erase(sheet);
+  }
+}
+
+void Atlas::Clear() {
+  for (const Sheet& sheet : _sheets) _screen->DestroyTexture(sheet.texture);
+  _sheets.clear();
+}
+
+std::optional<Vec2> Atlas::White(platform::TextureId texture) const {
+  const auto sheet = std::ranges::find(_sheets, texture, &Sheet::texture);
+  if (sheet == _sheets.end() || !sheet->packer) return std::nullopt;
+  return Vec2(kWhiteSide / 2) / sheet->size;
+}
+
+Atlas::Sheet& Atlas::Place(int width, int height, TexelRect& place) {
+  const int side = PageSide(*_screen);
+  if (IsLarge(width, height, side)) {
+    place = {0, 0, width, height};
+    return AddSheet(width, height);
+  }
+  for (Sheet& sheet : _sheets) {
+    if (const auto found = sheet.packer ? sheet.packer->Take(width, height) : std::nullopt) {
+      place = *found;
+      return sheet;
+    }
+  }
+  Sheet& page = AddPage(side);
+  place = page.packer->Take(width, height).value();
+  return page;
+}
+
+Atlas::Sheet& Atlas::AddSheet(int width, int height) {
+  return _sheets.emplace_back(Sheet{_screen->CreateTexture(width, height), Vec2(width, height)});
+}
+
+Atlas::Sheet& Atlas::AddPage(int side) {
+  Sheet& page = AddSheet(side, side);
+  page.packer.emplace(side).Take(kWhiteSide, kWhiteSide);
+  const platform::Bitmap white{kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)};
+  _screen->UpdateTexture(page.texture, 0, 0, white);
+  return page;
+}

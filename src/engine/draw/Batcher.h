@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Affine.h"
+#include "platform/Screen.h"
+
+struct Tile;
+
+/// Gathers a frame's quads into as few batches as their order allows, and drops those that cannot be seen.
+class Batcher {
+ public:
+  struct Quad {
+    Affine toScreen;
+    Rect rect;
+    Color color;
+    Rect clip;
+  };
+
+  void Begin(Vec2 screenSize, Color background);
+  /// `uv` is the part of the tile's texture that the quad shows.
+  void Add(const Quad& quad, const Tile& tile, const Rect& uv);
+  void AddFlat(const Quad& quad);
+  const platform::DrawList& Frame() const { return _frame; }
+
+ private:
+  void Append(const Quad& quad, platform::TextureId texture, const Rect& uv, bool opaque);
+  platform::Batch& BatchFor(platform::TextureId texture, bool opaque, const Rect& bounds, const Rect& clip);
+  bool IsLarge(const Quad& quad) const;
+  void Clear();
+
+  platform::DrawList _frame;
+  Rect _screen;
+};
