@@ -32,6 +32,7 @@ class Rig {
   ~Rig();
 
   host::HeadlessHost& Device() { return _host; }
+  const host::HeadlessHost& Device() const { return _host; }
   const std::string& DataFolder() const { return options.dataFolder; }
   bool IsRunning() const { return _runtime != nullptr; }
   /// Replaces the scene at once.

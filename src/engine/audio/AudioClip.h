@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Sound.h"
+
 /// A sound. A cheap handle, good for one run of the engine.
 class AudioClip {
  public:
@@ -17,5 +19,10 @@ class AudioClip {
   bool operator==(const AudioClip&) const = default;
 
  private:
+  friend class AudioSource;
+
+  /// What the loudspeaker knows it by.
+  platform::ClipId Id() const;
+
   int _index = -1;
 };
