@@ -10,6 +10,8 @@ namespace host {
 /// Attribution that goes to the journal.
 class AppsFlyerStandIn final : public platform::AppsFlyer {
  public:
+  explicit AppsFlyerStandIn(LineFile& journal) : _journal(journal, "appsflyer") {}
+
   void Initialize(const std::string& devKey, const std::string& appId) override;
   void Start() override;
   void Stop() override;
@@ -25,7 +27,7 @@ class AppsFlyerStandIn final : public platform::AppsFlyer {
  private:
   void Respond(platform::AttributionResponse::Kind kind);
 
-  Journal _journal{"appsflyer"};
+  Journal _journal;
   std::vector<std::function<void(const platform::AttributionResponse&)>> _listeners;
   bool _stopped = false;
 };

@@ -17,7 +17,8 @@ class FirebaseStandIn final : public platform::Firebase,
  public:
   static constexpr std::string_view kToken = "test-push-token";
 
-  explicit FirebaseStandIn(const ServicesFile& settings) : _settings(settings) {}
+  FirebaseStandIn(const ServicesFile& settings, LineFile& journal)
+      : _settings(settings), _journal(journal, "firebase") {}
 
   /// Lets a push message arrive.
   void Push(platform::PushMessage message);
@@ -37,7 +38,7 @@ class FirebaseStandIn final : public platform::Firebase,
   bool IsAvailable() const { return _settings.firebase != FirebaseMode::unavailable; }
 
   const ServicesFile& _settings;
-  Journal _journal{"firebase"};
+  Journal _journal;
   std::vector<std::function<void(const platform::PushMessage&)>> _messageListeners;
 };
 

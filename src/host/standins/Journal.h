@@ -1,21 +1,16 @@
 #pragma once
 
-#include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+#include "host/common/LineFile.h"
 #include "platform/services/Parameters.h"
 
 namespace host {
 
-/// One service's share of analytics.jsonl in the data folder: a line of JSON for each call that it is given.
-/// A line that cannot be written is lost, as it would be on a bad network.
+/// One service's share of analytics.jsonl: a line of JSON for each call that it is given.
 class Journal {
  public:
-  /// A file of this size becomes analytics.old.jsonl, in place of the one before it.
-  static constexpr std::uintmax_t kLargestFile = 1 << 20;
-
-  explicit Journal(std::string_view service) : _service(service) {}
+  Journal(LineFile& file, std::string_view service) : _file(file), _service(service) {}
 
   void Event(const std::string& name, const platform::Parameters& parameters) const;
   void Property(const std::string& name, const std::string& value) const;
@@ -23,8 +18,7 @@ class Journal {
   void Call(std::string_view name, const platform::Parameters& arguments = {}) const;
 
  private:
-  static void Append(const nlohmann::ordered_json& line);
-
+  LineFile& _file;
   std::string_view _service;
 };
 

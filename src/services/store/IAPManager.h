@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ class IAPManager : public ZazeVaze::SceneSingleton<IAPManager> {
   void ProcessPurchase(const platform::Purchase& purchase);
   void OnPurchaseFailed(const platform::PurchaseFailure& failure);
   void OnRestored(bool succeeded);
+  std::optional<IAPItemName> ItemSoldAs(const std::string& id) const;
+  void StartPurchase(const IAPProduct& entry);
   void Grant(IAPItemName item, bool withItems);
   void ReportPurchase(const IAPProduct& entry, const platform::Product& product);
 };
