@@ -92,7 +92,7 @@ void Describe(CLI::App& command, const Catalog& catalog, Options& options) {
   AddOption(command, "--data-dir", "DIR", "Keep the saves and the log in this folder",
             [&](const std::string& path) { options.dataFolder = ReadFolder(path); });
   AddOption(command, "--services", "FILE", "Set up the stand-ins for ads, store and analytics from this JSON file",
-            [&](const std::string& path) { options.servicesFile = path; });
+            [&](const std::string& path) { options.services = host::ServicesFile::Load(path); });
   AddOption(command, "--size", "WxH", "The screen's size, between 9:21 and 3:4 (1080x2340)",
             [&](const std::string& text) { options.size = ReadSize(text); });
   AddOption(command, "--scene", "NAME", "Start in a developer scene",

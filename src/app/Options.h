@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/standins/ServicesFile.h"
 #include "platform/Geometry.h"
 
 namespace app {
@@ -9,8 +10,7 @@ namespace app {
 /// How the game was asked to run.
 struct Options {
   std::string dataFolder;
-  /// Sets up the stand-ins; empty for their defaults.
-  std::string servicesFile;
+  host::ServicesFile services;
   Vec2 size{1080, 2340};
   std::string scene = "SPL";
   bool verbose = false;

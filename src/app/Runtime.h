@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "host/common/Device.h"
+#include "host/standins/StandIns.h"
 
 namespace app {
 
@@ -18,7 +19,10 @@ class Runtime {
   void Update(double seconds);
   void Draw() { _engine.Draw(); }
 
+  host::StandIns& StandIns() { return _standIns; }
+
  private:
+  host::StandIns _standIns;
   Engine _engine;
 };
 

@@ -22,6 +22,8 @@ void Rig::Boot(Catalog catalog) {
   _runtime = std::make_unique<app::Runtime>(_host, std::move(catalog), options);
 }
 
+host::StandIns& Rig::StandIns() { return Running().StandIns(); }
+
 void Rig::Start(std::string_view scene) { Running().Start(scene); }
 
 void Rig::Quit() {

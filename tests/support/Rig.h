@@ -13,6 +13,9 @@
 namespace app {
 class Runtime;
 }
+namespace host {
+struct StandIns;
+}
 
 /// An engine on the headless host, with a hand to work it. The device outlives the runs that are started on it.
 class Rig {
@@ -33,6 +36,8 @@ class Rig {
 
   host::HeadlessHost& Device() { return _host; }
   const host::HeadlessHost& Device() const { return _host; }
+  /// Of the present run; `options.services` sets up those of the next.
+  host::StandIns& StandIns();
   const std::string& DataFolder() const { return options.dataFolder; }
   bool IsRunning() const { return _runtime != nullptr; }
   /// Replaces the scene at once.
