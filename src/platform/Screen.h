@@ -31,12 +31,20 @@ struct Batch {
   Rect clip;                           ///< In the vertices' pixels.
 };
 
+/// A run of batches that is painted as one picture and then laid on see-through, so its layers still hide each other.
+struct Sheet {
+  int firstBatch = 0, endBatch = 0;
+  float opacity = 1;
+  Rect bounds;  ///< Around all that it paints, in the vertices' pixels.
+};
+
 /// One frame, back to front.
 struct DrawList {
   Color background;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  std::vector<Sheet> sheets;  ///< In order; none is empty, and none overlaps another's batches.
 };
 
 /// The game's screen. Like a phone's, it keeps its size however large it is shown.

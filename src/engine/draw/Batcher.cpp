@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <span>
 
 #include "engine/draw/ArtCache.h"
 
@@ -27,7 +29,7 @@ void Batcher::Begin(Vec2 screenSize, Color background) {
 }
 
 void Batcher::Add(const Quad& quad, const Tile& tile, const Rect& uv) {
-  Append(quad, tile.texture, uv, tile.opaque && quad.color.a >= 1 && IsLarge(quad));
+  Append(quad, tile.texture, uv, tile.opaque && !_inSheet && quad.color.a >= 1 && IsLarge(quad));
 }
 
 void Batcher::AddFlat(const Quad& quad) {
@@ -36,8 +38,30 @@ void Batcher::AddFlat(const Quad& quad) {
   if (const std::optional<Vec2> white = ArtCache::Instance().Textures().White(current)) {
     Append(quad, current, Rect::Between(*white, *white), false);
   } else {
-    Append(quad, 0, {}, large && quad.color.a >= 1);
+    Append(quad, 0, {}, large && !_inSheet && quad.color.a >= 1);
   }
+}
+
+void Batcher::BeginSheet(float opacity) {
+  _inSheet = true;
+  _firstOpenBatch = static_cast<int>(_frame.batches.size());
+  _frame.sheets.push_back({.firstBatch = _firstOpenBatch, .opacity = opacity});
+}
+
+void Batcher::EndSheet() {
+  _inSheet = false;
+  _firstOpenBatch = static_cast<int>(_frame.batches.size());
+  platform::Sheet& sheet = _frame.sheets.back();
+  if (sheet.firstBatch == _firstOpenBatch) return _frame.sheets.pop_back();
+
+  Vec2 min = _screen.Max(), max = _screen.Min();
+  for (const platform::Vertex& vertex :
+       std::span(_frame.vertices).subspan(_frame.batches[sheet.firstBatch].firstVertex)) {
+    min = glm::min(min, vertex.position);
+    max = glm::max(max, vertex.position);
+  }
+  sheet.endBatch = _firstOpenBatch;
+  sheet.bounds = Rect::Between(glm::max(min, _screen.Min()), glm::min(max, _screen.Max()));
 }
 
 void Batcher::Append(const Quad& quad, platform::TextureId texture, const Rect& uv, bool opaque) {
@@ -69,7 +93,7 @@ void Batcher::Append(const Quad& quad, platform::TextureId texture, const Rect& 
 }
 
 platform::Batch& Batcher::BatchFor(platform::TextureId texture, bool opaque, const Rect& bounds, const Rect& clip) {
-  if (!_frame.batches.empty()) {
+  if (std::ssize(_frame.batches) > _firstOpenBatch) {
     platform::Batch& last = _frame.batches.back();
     // A quad that neither clip would cut does not mind which of them it gets.
     const bool clipsAlike = last.clip == clip || (Holds(clip, bounds) && Holds(last.clip, bounds));
@@ -92,4 +116,7 @@ void Batcher::Clear() {
   _frame.vertices.clear();
   _frame.indices.clear();
   _frame.batches.clear();
+  _frame.sheets.clear();
+  _inSheet = false;
+  _firstOpenBatch = 0;
 }

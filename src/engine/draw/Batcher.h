@@ -19,6 +19,9 @@ class Batcher {
   /// `uv` is the part of the tile's texture that the quad shows.
   void Add(const Quad& quad, const Tile& tile, const Rect& uv);
   void AddFlat(const Quad& quad);
+  /// What is added between the two fades as one.
+  void BeginSheet(float opacity);
+  void EndSheet();
   const platform::DrawList& Frame() const { return _frame; }
 
  private:
@@ -29,4 +32,6 @@ class Batcher {
 
   platform::DrawList _frame;
   Rect _screen;
+  bool _inSheet = false;
+  int _firstOpenBatch = 0;  // Those before it lie across the edge of a sheet, and take no more quads.
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "engine/draw/ArtCache.h"
 #include "engine/draw/Batcher.h"
@@ -65,6 +66,15 @@ Painter::Painter(Graphic& graphic, const Placement& placement, Batcher* batcher)
 
   const bool upright = _toScreen.xAxis.y == 0 && _toScreen.yAxis.x == 0 && std::abs(width - height) < width * 1e-3F;
   if (batcher && upright && scale.IsExact()) _grid = width * density;
+}
+
+Painter::Sheet::Sheet(Painter& painter) : _painter(painter), _opacity(std::exchange(painter._tint.a, 1)) {
+  _painter._batcher->BeginSheet(_opacity);
+}
+
+Painter::Sheet::~Sheet() {
+  _painter._batcher->EndSheet();
+  _painter._tint.a = _opacity;
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& local, Color tint, float detail) {

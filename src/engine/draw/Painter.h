@@ -31,6 +31,15 @@ class Painter {
   /// Makes the pixels that such a Draw will need.
   void Prepare(const Sprite& sprite, float detail = 1);
 
+  /// Fades what `paint` draws as one picture, in which the pieces in front still hide those behind.
+  template <class Paint>
+  void AsOne(Paint paint) {
+    if (!_batcher || _tint.a >= 1) return paint();
+    if (_tint.a <= 0) return;
+    const Sheet sheet(*this);
+    paint();
+  }
+
   void Fill(const Rect& rect, Color tint = {});
   void DrawStretched(const Sprite& sprite, const Rect& rect);
   void DrawSliced(const Sprite& sprite, const Rect& rect);
@@ -42,6 +51,19 @@ class Painter {
   bool Sees(const Rect& rect) const;
 
  private:
+  /// While it lives, the painter's opacity is a sheet's.
+  class Sheet {
+   public:
+    explicit Sheet(Painter& painter);
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+    ~Sheet();
+
+   private:
+    Painter& _painter;
+    float _opacity;
+  };
+
   const Raster* RasterOf(const Sprite& sprite, float scale, RasterUse use) const;
   Rect Snap(const Rect& rect) const;
 

@@ -83,7 +83,10 @@ void Skeleton::Update(float seconds) {
   if (_play) TakePose();
 }
 
-void Skeleton::Tick() { Update(Time::Delta()); }
+void Skeleton::Tick() {
+  _settled = true;
+  Update(Time::Delta());
+}
 
 void Skeleton::Advance(float seconds) {
   const unsigned play = _playCount;
@@ -144,6 +147,10 @@ void Skeleton::Draw(Painter& painter) {
   // Requests that were waiting for creation get their turn first, or the wrong skin would show for a frame.
   if (!_built || !_settled) return;
   PlaceBones();
+  painter.AsOne([&] { DrawSlots(painter); });
+}
+
+void Skeleton::DrawSlots(Painter& painter) const {
   for (int slot = 0; slot < std::ssize(_built->slots); ++slot) {
     const float alpha = std::min(_pose.Alpha(slot), 1.0F);
     if (alpha <= 0) continue;

@@ -88,13 +88,13 @@ class Skeleton : public Graphic {
   };
 
   void OnCreate() override { Initialize(); }
-  void OnFirstFrame() override { _settled = true; }
   void Tick() override;
   bool IsHeld() const { return freeze || updateMode == UpdateMode::None; }
   void Advance(float seconds);
   bool RaiseEvents(float after, float until);
   void TakePose();
   void PlaceBones();
+  void DrawSlots(Painter& painter) const;
   float Detail() const;
 
   const SkeletonData* _built = nullptr;

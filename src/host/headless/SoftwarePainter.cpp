@@ -123,22 +123,47 @@ Bitmap Plain(Vec2 size, const Color& color) {
   return picture;
 }
 
+void PaintBatch(Bitmap& picture, const DrawList& frame, const Batch& batch, const Bitmap* texture, float density) {
+  const Vec2 min = batch.clip.Min() * density, max = batch.clip.Max() * density;
+  const Area clip{Pixel(min.x, picture.width), Pixel(min.y, picture.height), Pixel(max.x, picture.width),
+                  Pixel(max.y, picture.height)};
+  const auto corner = [&](int index) {
+    return Place(frame.vertices.at(batch.firstVertex + frame.indices.at(batch.firstIndex + index)), density);
+  };
+  for (int i = 0; i + 2 < batch.indexCount; i += 3) {
+    Fill(picture, {corner(i), corner(i + 1), corner(i + 2)}, texture, clip, batch.opaque);
+  }
+}
+
+/// On a solid picture, letting the backdrop back through a sheet is the same as laying the sheet on see-through.
+void ShowThrough(Bitmap& picture, const Bitmap& backdrop, const Sheet& sheet, float density) {
+  const Vec2 min = sheet.bounds.Min() * density - 1.F, max = sheet.bounds.Max() * density + 1.F;
+  for (int y = Pixel(min.y, picture.height); y < Pixel(max.y, picture.height); ++y) {
+    for (int x = Pixel(min.x, picture.width); x < Pixel(max.x, picture.width); ++x) {
+      const std::size_t at = 4 * (std::size_t{1} * y * picture.width + x);
+      Blend(&picture.pixels[at], Paint::From(&backdrop.pixels[at]) * (1 - sheet.opacity), false);
+    }
+  }
+}
+
 }  // namespace
 
 Bitmap PaintInSoftware(const DrawList& frame, const std::map<TextureId, Bitmap>& textures, Vec2 size, float density) {
   Bitmap picture = Plain(size * density, frame.background);
-  for (const Batch& batch : frame.batches) {
-    const Bitmap* texture = batch.texture != 0 ? &textures.at(batch.texture) : nullptr;
-    const Vec2 min = batch.clip.Min() * density, max = batch.clip.Max() * density;
-    const Area clip{Pixel(min.x, picture.width), Pixel(min.y, picture.height), Pixel(max.x, picture.width),
-                    Pixel(max.y, picture.height)};
-    const auto corner = [&](int index) {
-      return Place(frame.vertices.at(batch.firstVertex + frame.indices.at(batch.firstIndex + index)), density);
-    };
-    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
-      Fill(picture, {corner(i), corner(i + 1), corner(i + 2)}, texture, clip, batch.opaque);
+  int next = 0;
+  const auto paintUntil = [&](int endBatch) {
+    for (; next < endBatch; ++next) {
+      const Batch& batch = frame.batches.at(next);
+      PaintBatch(picture, frame, batch, batch.texture != 0 ? &textures.at(batch.texture) : nullptr, density);
     }
+  };
+  for (const Sheet& sheet : frame.sheets) {
+    paintUntil(sheet.firstBatch);
+    const Bitmap backdrop = picture;
+    paintUntil(sheet.endBatch);
+    ShowThrough(picture, backdrop, sheet, density);
   }
+  paintUntil(static_cast<int>(frame.batches.size()));
   return picture;
 }
 
