@@ -29,7 +29,8 @@ void Batcher::Begin(Vec2 screenSize, Color background) {
 }
 
 void Batcher::Add(const Quad& quad, const Tile& tile, const Rect& uv) {
-  Append(quad, tile.texture, uv, tile.opaque && !_inSheet && quad.color.a >= 1 && IsLarge(quad));
+  const bool solid = tile.opaque && !_inSheet && quad.color.a >= 1;
+  Append(quad, tile.texture, uv, solid && (IsLarge(quad) || ContinuesOpaque(tile.texture)));
 }
 
 void Batcher::AddFlat(const Quad& quad) {
@@ -64,6 +65,11 @@ void Batcher::EndSheet() {
   sheet.bounds = Rect::Between(glm::max(min, _screen.Min()), glm::min(max, _screen.Max()));
 }
 
+void Batcher::Cover(const Quad& quad) {
+  const bool upright = quad.toScreen.xAxis.y == 0 && quad.toScreen.yAxis.x == 0;
+  if (upright && !_inSheet && Holds(quad.clip, _screen) && Holds(quad.toScreen.Bounds(quad.rect), _screen)) Clear();
+}
+
 void Batcher::Append(const Quad& quad, platform::TextureId texture, const Rect& uv, bool opaque) {
   const std::uint8_t alpha = ToByte(quad.color.a);
   if (alpha == 0 || quad.rect.width <= 0 || quad.rect.height <= 0) return;
@@ -73,7 +79,7 @@ void Batcher::Append(const Quad& quad, platform::TextureId texture, const Rect& 
   const Vec2 reach = Vec2(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)) / 2.F;
   const Rect bounds = Rect::Between(centre - reach, centre + reach);
   if (!bounds.Overlaps(quad.clip)) return;
-  if (opaque && across.y == 0 && up.x == 0 && Holds(bounds, _screen) && Holds(quad.clip, _screen)) Clear();
+  if (opaque) Cover(quad);
 
   platform::Batch& batch = BatchFor(texture, opaque, bounds, quad.clip);
   const int first = batch.vertexCount;
@@ -110,6 +116,10 @@ bool Batcher::IsLarge(const Quad& quad) const {
   const Affine& axes = quad.toScreen;
   const float areaScale = std::abs(axes.xAxis.x * axes.yAxis.y - axes.xAxis.y * axes.yAxis.x);
   return quad.rect.width * quad.rect.height * areaScale >= _screen.width * _screen.height * kLargeShare;
+}
+
+bool Batcher::ContinuesOpaque(platform::TextureId texture) const {
+  return !_frame.batches.empty() && _frame.batches.back().opaque && _frame.batches.back().texture == texture;
 }
 
 void Batcher::Clear() {

@@ -22,12 +22,15 @@ class Batcher {
   /// What is added between the two fades as one.
   void BeginSheet(float opacity);
   void EndSheet();
+  /// Says that opaque pixels are about to fill the quad. If it spans the screen, all before it is dropped.
+  void Cover(const Quad& quad);
   const platform::DrawList& Frame() const { return _frame; }
 
  private:
   void Append(const Quad& quad, platform::TextureId texture, const Rect& uv, bool opaque);
   platform::Batch& BatchFor(platform::TextureId texture, bool opaque, const Rect& bounds, const Rect& clip);
   bool IsLarge(const Quad& quad) const;
+  bool ContinuesOpaque(platform::TextureId texture) const;
   void Clear();
 
   platform::DrawList _frame;

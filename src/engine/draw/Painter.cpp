@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kLargestGlyph = 512;
 constexpr float kMostTiles = 4096;
+constexpr float kOversampling = 1.4F;
 
 /// Biased, so that the noise in a position of exactly one half does not decide.
 Vec2 Round(Vec2 value) { return glm::floor(value + 0.51F); }
@@ -82,12 +83,12 @@ void Painter::Draw(const Sprite& sprite, const Affine& local, Color tint, float 
   const Rect rect = Rect::Between(-half, half);
   const Affine toScreen = _toScreen * local;
   if (_batcher && (tint.a <= 0 || !toScreen.Bounds(rect).Overlaps(_clip))) return;
-  const Raster* raster = RasterOf(sprite, detail, RasterUse::Whole);
+  const Raster* raster = LooseRasterOf(sprite, detail);
   if (!raster || !_batcher) return;
   _batcher->Add({toScreen, PartOf(rect, raster->ink), _tint * tint, _clip}, raster->tile, raster->tile.uv);
 }
 
-void Painter::Prepare(const Sprite& sprite, float detail) { RasterOf(sprite, detail, RasterUse::Whole); }
+void Painter::Prepare(const Sprite& sprite, float detail) { LooseRasterOf(sprite, detail); }
 
 void Painter::Fill(const Rect& rect, Color tint) {
   if (!_batcher || rect.width <= 0 || rect.height <= 0) return;
@@ -144,6 +145,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 offset) {
   const Rect outer = Snap(rect);
   const Vec2 size = sprite.Size(), start = glm::fract(offset), end = start + outer.Size() / size;
   if (!(end.x * end.y < kMostTiles)) return;
+  if (raster->tile.opaque && _tint.a >= 1) _batcher->Cover({_toScreen, outer, _tint, _clip});
   const glm::ivec2 count = glm::ceil(end);
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
@@ -173,6 +175,12 @@ bool Painter::Sees(const Rect& rect) const { return !_batcher || _toScreen.Bound
 
 const Raster* Painter::RasterOf(const Sprite& sprite, float scale, RasterUse use) const {
   return _art.RasterOf(sprite, sprite.Size() * (scale * _resolution), use);
+}
+
+// A sprite that lies between pixels is blurred by the filter, which shows on a coarse screen. More texels make up for
+// it.
+const Raster* Painter::LooseRasterOf(const Sprite& sprite, float detail) const {
+  return RasterOf(sprite, detail * std::clamp(1 / _resolution, 1.F, kOversampling), RasterUse::Whole);
 }
 
 Rect Painter::Snap(const Rect& rect) const {

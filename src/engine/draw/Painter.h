@@ -65,6 +65,7 @@ class Painter {
   };
 
   const Raster* RasterOf(const Sprite& sprite, float scale, RasterUse use) const;
+  const Raster* LooseRasterOf(const Sprite& sprite, float detail) const;
   Rect Snap(const Rect& rect) const;
 
   ArtCache& _art;
