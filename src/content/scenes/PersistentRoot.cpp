@@ -1,0 +1,70 @@
+#include "content/scenes/PersistentRoot.h"
+
+#include "content/scenes/Curtain.h"
+#include "content/scenes/Toasts.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Resources.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/time/DateTimeManager.h"
+#include "gameplay/scenes/SceneLoadManager.h"
+#include "player/GameConfig.h"
+#include "player/GameData.h"
+#include "presentation/audio/AudioManager.h"
+#include "presentation/audio/AudioPlayer.h"
+#include "presentation/haptics/VibrationManager.h"
+#include "services/app/DontDestroy.h"
+#include "services/app/TimeManager.h"
+
+using namespace ZazeVaze;
+using namespace ZazeVazeSample;
+
+namespace content {
+namespace {
+
+template <class Manager>
+Manager& AddManager(Node& root) {
+  return root.AddChild(BareClassName(typeid(Manager))).Add<Manager>();
+}
+
+void AddAudio(Node& root) {
+  Node& node = root.AddChild("Audio");
+  auto& mixer = node.Add<AudioMixer>();
+  auto& volumes = node.Add<MixerAudioManager>();
+  volumes.masterMixer = mixer;
+  mixer.AddGroup(volumes.masterMixerGroupName);
+
+  const auto addSpeaker = [&](const std::string& group) -> AudioSource& {
+    mixer.AddGroup(group, volumes.masterMixerGroupName);
+    auto& speaker = node.AddChild(group).Add<AudioSource>();
+    speaker.mixer = mixer;
+    speaker.group = group;
+    return speaker;
+  };
+  auto& player = node.Add<AudioPlayer>();
+  player.mixerAudioManager = volumes;
+  player.musicSpeaker = addSpeaker(volumes.musicMixerGroupName);
+  player.soundSpeaker = addSpeaker(volumes.soundFXMixerGroupName);
+  node.Add<AudioManager>();
+}
+
+}  // namespace
+
+// Managers are created in this order, each after those that its creation needs.
+void AddPersistentRoot(Node& scene) {
+  Node& root = scene.AddChild("App");
+  root.Add<DontDestroy>();
+
+  AddManager<TovixUlts::CoroutineRunner>(root);
+  AddManager<TovixUlts::DateTimeScripts::DateTimeManager>(root);
+  AddManager<TimeManager>(root);
+  AddManager<GameConfig>(root).LevelHard = Resources::ReadJson("LevelHard")["LevelHard"].As<std::vector<int>>();
+  AddManager<GameData>(root);
+  AddManager<Vibration::VibrationManager>(root);
+  AddManager<SceneLoadManager>(root);
+
+  AddAudio(root);
+  AddCurtain(root);
+  AddToasts(root);
+}
+
+}  // namespace content
