@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kDistance = 10;
 constexpr float kDefaultSize = 5;
 
 // Listed from their construction on: a canvas may ask for the view before its camera's hooks have run.

@@ -7,10 +7,13 @@
 /// Looks at the world around its node.
 class Camera : public Component {
  public:
+  /// How far a camera that is not orthographic stands from the world.
+  static constexpr float kDistance = 10;
+
   bool orthographic = true;
   /// Half the height that it shows, in world units.
   float orthographicSize = 5;
-  /// Degrees from top to bottom when it is not orthographic, seen from 10 units away.
+  /// Degrees from top to bottom when it is not orthographic.
   float fieldOfView = 60;
   Color background;
 

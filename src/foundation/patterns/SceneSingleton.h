@@ -3,7 +3,6 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/patterns/TypeName.h"
 
 namespace ZazeVaze {
 
@@ -14,7 +13,7 @@ class SceneSingleton : public Base {
   /// The registered T, or else the first in any scene, active or not. With none it logs an error and is empty.
   static Ref<T> Instance() {
     if (!*singleton) *singleton = Scenes::Find<T>();
-    if (!*singleton) Log::Error(ShortTypeName(typeid(T)) + "is Null");
+    if (!*singleton) Log::Error(BareClassName(typeid(T)) + "is Null");
     return *singleton;
   }
   static void SetInstance(Ref<T> instance) { *singleton = instance; }

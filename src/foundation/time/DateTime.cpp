@@ -13,6 +13,8 @@ constexpr std::chrono::sys_days kFirstDay = std::chrono::year(1) / 1 / 1;
 
 constexpr bool IsBetween(int value, int min, int max) { return value >= min && value <= max; }
 
+std::chrono::year_month_day DateOf(std::int64_t ticks) { return kFirstDay + std::chrono::days(TimeSpan(ticks).Days()); }
+
 }  // namespace
 
 std::optional<DateTime> DateTime::FromCalendar(int year, int month, int day, int hour, int minute, int second) {
@@ -29,9 +31,11 @@ DateTime DateTime::Now() { return DateTime(Engine::Host().clock.LocalTicks()); }
 
 DateTime DateTime::UtcNow() { return DateTime(Engine::Host().clock.UtcTicks()); }
 
+int DateTime::Year() const { return static_cast<int>(DateOf(_ticks).year()); }
+
 std::string DateTime::ToString() const {
   const TimeSpan span(_ticks);
-  const std::chrono::year_month_day date = kFirstDay + std::chrono::days(span.Days());
+  const std::chrono::year_month_day date = DateOf(_ticks);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), span.Hours(),
                      span.Minutes(), span.Seconds());

@@ -23,6 +23,7 @@ class DateTime {
   /// The same day at 00:00.
   constexpr DateTime Date() const { return DateTime(_ticks - TimeOfDay().Ticks()); }
   constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::kTicksPerDay); }
+  int Year() const;
   /// From 0 for Monday to 6 for Sunday.
   constexpr int DayOfWeek() const { return TimeSpan(_ticks).Days() % 7; }
   /// As "2026-01-31 12:00:00".
