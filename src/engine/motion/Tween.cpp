@@ -25,11 +25,11 @@ class Tween::State : public Object {
 
   void Step() {
     time += realTime ? Time::RealDelta() : Time::Delta();
-    const double played = time - delay + kRounding;
+    const double played = time - delay;
     if (played < 0) return;
     if (!apply) apply = begin();
 
-    const bool ended = loops >= 0 && played >= static_cast<double>(seconds) * loops;
+    const bool ended = loops >= 0 && played + kRounding >= static_cast<double>(seconds) * loops;
     const double cycles = ended || seconds <= 0 ? loops : played / seconds;
     const double cycle = ended ? cycles - 1 : std::floor(cycles);
     const bool backwards = loop == Loop::Yoyo && std::fmod(cycle, 2) >= 1;
