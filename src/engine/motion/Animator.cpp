@@ -116,7 +116,7 @@ void Animator::Advance(float seconds) {
 void Animator::OnShown() { Advance(0); }
 
 void Animator::Tick() {
-  if (autoUpdate) Advance(Time::Delta());
+  if (autoUpdate) Advance(realTime ? Time::RealDelta() : Time::Delta());
 }
 
 // Here rather than in OnShown, so that it cannot undo what an earlier OnShown has asked for.

@@ -44,6 +44,8 @@ class Animator : public Component {
 
   /// Off for an animator that is advanced by hand.
   bool autoUpdate = true;
+  /// Goes on while the game is paused.
+  bool realTime = false;
   Signal<const std::string&> onEvent;
 
   void AddState(std::string name, AnimationClip clip, int layer = 0);

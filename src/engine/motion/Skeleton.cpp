@@ -85,7 +85,7 @@ void Skeleton::Update(float seconds) {
 
 void Skeleton::Tick() {
   _settled = true;
-  Update(Time::Delta());
+  Update(realTime ? Time::RealDelta() : Time::Delta());
 }
 
 void Skeleton::Advance(float seconds) {

@@ -29,7 +29,7 @@ struct TrackEntry {
   Action onComplete;
 };
 
-/// A skeleton on its node, posed by its animations on game time. Graphic::color tints it.
+/// A skeleton on its node, posed by its animations. Graphic::color tints it.
 class Skeleton : public Graphic {
  public:
   enum class UpdateMode { None, Full };
@@ -45,6 +45,8 @@ class Skeleton : public Graphic {
   UpdateMode updateMode = UpdateMode::Full;
   /// Holds it still, whatever its update mode.
   bool freeze = false;
+  /// Goes on while the game is paused.
+  bool realTime = false;
 
   Signal<const TrackEntry&, const SkeletonEvent&> onEvent;
 
