@@ -9,6 +9,7 @@
 #include "foundation/patterns/SceneSingleton.h"
 #include "services/ads/AdRequest.h"
 #include "services/ads/MediationType.h"
+#include "services/remote/RemoteRecords.h"
 
 class Label;
 
@@ -19,6 +20,7 @@ struct PushToken;
 
 namespace ZazeVaze {
 
+class AdsFake;
 class AdsManager;
 class APIPlayerSetting;
 struct ZazeVazeSettings;
@@ -26,7 +28,7 @@ struct ZazeVazeSettings;
 /// The one door to advertising, the loading overlay and a few app services. It lives for the whole run.
 class API : public SceneSingleton<API> {
  public:
-  // Set by the scene.
+  // Set by the scene, which also makes the node's first child the canvas for placeholders.
   Ref<Node> loadingObj;
   Ref<Label> loadingInfoText;
   /// Switched on from a rewarded request until its answer, so that the player cannot leave a reward behind.
@@ -85,6 +87,8 @@ class API : public SceneSingleton<API> {
   virtual bool APIStarted() const { return _apiStarted; }
   /// The managers, the player's data and the remote configuration are all there.
   bool AdsConfigLoaded() const { return _adsConfigLoaded; }
+  /// The remote ads record, as it was at that moment.
+  const ApiInfor& APIInfo() const { return apiInfo; }
   const std::vector<Ref<AdsManager>>& ListAdsManager() const { return _listAdsManager; }
   void SetListAdsManager(std::vector<Ref<AdsManager>> managers) { _listAdsManager = std::move(managers); }
   const std::string& FirebaseMessagingToken() const { return _firebaseMessagingToken; }
@@ -144,7 +148,15 @@ class API : public SceneSingleton<API> {
   void InitFirebaseConfig();
   void OnTokenReceived(const platform::PushToken& args);
   void OnMessageReceived(const platform::PushMessage& args);
+
+  Ref<AdsManager> FullManager(AnalyticID::AdsType adsType, MediationType mediation = MediationType::None);
+  Ref<AdsManager> BannerManager(MediationType mediation);
+  Ref<AdsManager> MrecManager();
+  AdCallback ThenHideOverlay(AdCallback onClosed);
+  void ServeReward(const AdRequest& request);
   void CallbackRewardVideo(bool success);
+  void ShowFullScreenFake(std::string_view title, AdCallback onClosed, int waitingTime);
+  AdsFake& OpenPlaceholder(Ref<Node>& instance, const std::string& path);
 
   bool _isFirstOpenTime = false;
   bool _apiStarted = false;
@@ -156,11 +168,11 @@ class API : public SceneSingleton<API> {
   bool _isForceDebug = true;
   bool _isDoneUmp = false;
   bool _finishSetData = false;
-  bool _rewardRunning = false;
   ZazeVaze::APIPlayerSetting* _apiPlayerSetting = nullptr;
   Ref<Node> fullScreenAdsFake, bannerAdsFake;
-  AdCallback _onRewardSuccess;
+  AdCallback _onRewardSuccess;  // Set for as long as a rewarded request runs.
   std::vector<Ref<AdsManager>> _listAdsManager;
+  ApiInfor apiInfo;
   RoutineHandle _delayedHide;
   std::string _firebaseMessagingToken;
 };

@@ -1,0 +1,62 @@
+#include "services/ads/NativeFull.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "presentation/canvas/CanvasManager.h"
+#include "services/app/TimeManager.h"
+
+namespace ZazeVaze {
+namespace {
+
+constexpr int kCloseSeconds = 3;
+
+}  // namespace
+
+void NativeFull::ShowNativeFull(AnalyticID::KeyAds key, Action callback) {
+  CanvasManager::Instance()->Push<NativeFull>(eUIName::NativeFull)->Show(key, std::move(callback));
+}
+
+void NativeFull::Show(AnalyticID::KeyAds key, Action callback) {
+  _action = std::move(callback);
+  _item->SetKey(key);
+  _canClose = true;
+  Close();
+}
+
+void NativeFull::Close() {
+  Pop();
+  std::exchange(_action, nullptr)();
+}
+
+void NativeFull::OnCreate() {
+  _btnClose->onClick.Add(Bind([this] {
+    if (_currentTime <= 0 && _canClose) Close();
+  }));
+}
+
+void NativeFull::OnShown() {
+  _txtTime->SetActive(true);
+  _imgClose->SetActive(false);
+  _canClose = false;
+  TimeManager::Instance()->Add(0);
+  StartRoutine(CountDown());
+}
+
+void NativeFull::OnHidden() { TimeManager::Instance()->Remove(0); }
+
+void NativeFull::OnFocusChanged(bool hasFocus) {
+  if (hasFocus && _canClose) Close();
+}
+
+Routine NativeFull::CountDown() {
+  for (_currentTime = kCloseSeconds; _currentTime > 0; --_currentTime) {
+    _txtTime->SetText(std::to_string(_currentTime));
+    co_await RealSeconds(1);
+  }
+  if (!_canClose) Log::Error("DETECT SHOW() IS NOT CALLED");
+  _txtTime->SetActive(false);
+  _imgClose->SetActive(true);
+}
+
+}  // namespace ZazeVaze

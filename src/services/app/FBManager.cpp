@@ -1,0 +1,21 @@
+#include "services/app/FBManager.h"
+
+#include "engine/scene/Log.h"
+#include "platform/services/Facebook.h"
+#include "services/OutsideServices.h"
+
+void FBManager::OnCreate() {
+  platform::Facebook& facebook = ZazeVaze::OutsideServices().facebook;
+  if (facebook.IsInitialized()) {
+    facebook.ActivateApp();
+  } else {
+    facebook.Initialize(Action(Bind(&FBManager::InitCallback)), nullptr);
+  }
+}
+
+void FBManager::InitCallback() {
+  platform::Facebook& facebook = ZazeVaze::OutsideServices().facebook;
+  if (!facebook.IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
+  Log::Info("Initialized Facebook SDK");
+  facebook.ActivateApp();
+}
