@@ -2,6 +2,7 @@
 
 #include "content/scenes/Curtain.h"
 #include "content/scenes/Toasts.h"
+#include "content/services/AdServices.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Resources.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -12,8 +13,10 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/AudioPlayer.h"
 #include "presentation/haptics/VibrationManager.h"
+#include "services/analytics/TrackingManager.h"
 #include "services/app/DontDestroy.h"
 #include "services/app/TimeManager.h"
+#include "services/remote/FirebaseRemote.h"
 
 using namespace ZazeVaze;
 using namespace ZazeVazeSample;
@@ -65,6 +68,10 @@ void AddPersistentRoot(Node& scene) {
   AddAudio(root);
   AddCurtain(root);
   AddToasts(root);
+
+  AddManager<FirebaseRemote>(root);
+  AddAdServices(root);
+  AddManager<TrackingManager>(root);
 }
 
 }  // namespace content
