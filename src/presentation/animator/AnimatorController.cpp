@@ -70,7 +70,9 @@ void AnimatorController::OnCreate() {
 }
 
 void AnimatorController::OnShown() {
-  StartOver();
+  // Hiding has sent the animator back to its default state.
+  Animator().Play(m_animName);
+  Update(0);
   if (!_awaked) StartRoutine(Wake());
 }
 
@@ -89,8 +91,7 @@ void AnimatorController::Tick() {
     _templateAnimName = _animName;
     SetAnimation(_animName);
   }
-  // The animator goes back to its default state when it is shown, which may have been after the request.
-  if (!std::exchange(_stepped, true)) StartOver();
+  _stepped = true;
   if (asked || _pausing) return;
 
   const float deltaTime = (_ignoreTimeScale ? Time::RealDelta() : Time::Delta()) * _timeScale;
@@ -113,11 +114,6 @@ void AnimatorController::StartState(std::string_view state, int layer, float mix
   }
   Animator().CrossFade(state, mix, layer);
   if (_awaked && !_pausing) Update(0);
-}
-
-void AnimatorController::StartOver() {
-  Animator().Play(m_animName);
-  Update(0);
 }
 
 float AnimatorController::StepLoop(float deltaTime) {

@@ -85,7 +85,6 @@ class AnimatorController : public Component {
 
   Routine Wake();
   void StartState(std::string_view state, int layer, float mix, bool restart);
-  void StartOver();
   float StepLoop(float deltaTime);
   float StepOnce(float deltaTime);
 

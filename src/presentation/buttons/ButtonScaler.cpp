@@ -13,7 +13,6 @@ constexpr float kPressSeconds = 0.05F, kReleaseSeconds = 0.1F;
 void ButtonScaler::OnPointerDown(const PointerEvent& /*eventData*/) {
   using namespace Vibration;
   if (useScaleEffect) {
-    _pressed = true;
     ScaleTo(endScale, kPressSeconds);
     if (VibrationManager::IsInstanceValid()) VibrationManager::Instance()->Vibrate(HapticType::Sort);
   }
@@ -21,13 +20,7 @@ void ButtonScaler::OnPointerDown(const PointerEvent& /*eventData*/) {
 }
 
 void ButtonScaler::OnPointerUp(const PointerEvent& /*eventData*/) {
-  _pressed = false;
   if (useScaleEffect) ScaleTo(startScale, kReleaseSeconds);
-}
-
-void ButtonScaler::OnHidden() {
-  // A button hidden under the finger hears no release, and would come back squeezed.
-  if (std::exchange(_pressed, false)) ScaleTo(startScale, kReleaseSeconds);
 }
 
 void ButtonScaler::ScaleTo(Vec2 scale, float seconds) {

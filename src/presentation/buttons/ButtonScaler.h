@@ -19,11 +19,9 @@ class ButtonScaler : public Component, public PressHandler {
   void OnPointerUp(const PointerEvent& eventData) override;
 
  private:
-  void OnHidden() override;
   void ScaleTo(Vec2 scale, float seconds);
 
   Tween _tween;
-  bool _pressed = false;
 };
 
 }  // namespace ZazeVaze
