@@ -2,9 +2,6 @@
 
 #include "engine/scene/Log.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/patterns/TypeName.h"
-
-using namespace ZazeVaze;
 
 void PopupManager2::OnFirstFrame() {
   for (std::size_t i = 0; i < popupPrefabs.size(); ++i) {
@@ -25,11 +22,11 @@ void PopupManager2::Retire(Node& popup, Vec2 initPosition) {
 
 void PopupManager2::ShowPopup(const std::type_info& kind, const PopupDataBase& data) {
   const auto found = popupPools.find(kind);
-  if (found == popupPools.end()) return Log::Error("No template of type {} is in the pool.", ShortTypeName(kind));
+  if (found == popupPools.end()) return Log::Error("No template of type {} is in the pool.", BareClassName(kind));
 
   Pool& pool = found->second;
   if (pool.idle.empty()) {
-    Log::Warning("No available popup of type {} in the pool. Creating a new one.", ShortTypeName(kind));
+    Log::Warning("No available popup of type {} in the pool. Creating a new one.", BareClassName(kind));
     pool.idle.emplace_back(Create(pool.prefab));
   }
   PopupBase& popup = *pool.idle.front();
