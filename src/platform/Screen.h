@@ -59,7 +59,7 @@ class Screen {
   virtual float Density() const = 0;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 
-  /// A transparent, smoothly filtered texture.
+  /// A smoothly filtered texture, whose texels may be anything until they are written.
   virtual TextureId CreateTexture(int width, int height) = 0;
   virtual void UpdateTexture(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/common/Device.h"
+#include "host/common/EventQueue.h"
 #include "host/common/SdlRasterizer.h"
 #include "host/headless/FaultyFiles.h"
 #include "host/headless/HeadlessScreen.h"
@@ -8,7 +9,6 @@
 #include "host/headless/RecordingSound.h"
 #include "host/headless/RecordingSystem.h"
 #include "host/headless/RecordingVibrator.h"
-#include "host/headless/ScriptedControls.h"
 #include "host/headless/SteppedWorkers.h"
 #include "host/headless/VirtualClock.h"
 
@@ -20,7 +20,7 @@ class HeadlessHost final : public Device {
  public:
   HeadlessScreen screen;
   SdlRasterizer rasterizer;
-  ScriptedControls controls;
+  EventQueue controls;
   RecordingSound sound;
   FaultyFiles files;
   VirtualClock clock;

@@ -13,14 +13,13 @@ using namespace platform;
 constexpr std::int64_t kSubpixels = 256;
 constexpr float kFarthestPixel = 1 << 20;
 
-/// From 0 to 1, with the colours multiplied by the alpha.
+/// From 0 to 1, with straight alpha.
 struct Paint {
   float r = 0, g = 0, b = 0, a = 0;
 
-  static Paint From(const std::uint8_t* straight) {
-    const float alpha = static_cast<float>(straight[3]) / 255, scale = alpha / 255;
-    return {static_cast<float>(straight[0]) * scale, static_cast<float>(straight[1]) * scale,
-            static_cast<float>(straight[2]) * scale, alpha};
+  static Paint From(const std::uint8_t* bytes) {
+    constexpr float kUnit = 1.0F / 255;
+    return {bytes[0] * kUnit, bytes[1] * kUnit, bytes[2] * kUnit, bytes[3] * kUnit};
   }
 
   Paint operator+(const Paint& other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
@@ -70,7 +69,7 @@ Paint Sample(const Bitmap& texture, Vec2 uv) {
 }
 
 void Blend(std::uint8_t* pixel, Paint paint, bool opaque) {
-  if (!opaque) paint = paint + Paint::From(pixel) * (1 - paint.a);
+  if (!opaque) paint = paint * paint.a + Paint::From(pixel) * (1 - paint.a);
   pixel[0] = ToByte(paint.r);
   pixel[1] = ToByte(paint.g);
   pixel[2] = ToByte(paint.b);
