@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
+#include "content/scenes/SplashScene.h"
+
 namespace content {
 
 Catalog MakeCatalog() {
   Catalog catalog;
-  catalog.scenes["SPL"] = [](Node&) {};
+  catalog.scenes["SPL"] = BuildSplashScene;
   return catalog;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/fitting/CanvasFollowDevice.h"
 #include "presentation/pool/PoolingManager.h"
 
 using namespace ZazeVaze;
@@ -33,6 +34,7 @@ SceneFrame AddSceneFrame(Node& scene, Color background, eMusicName music) {
   Node& canvas = scene.AddChild("Canvas");
   canvas.Add<CanvasScaler>().expand = true;
   canvas.Add<Canvas>().camera = camera;
+  canvas.Add<CanvasFollowDevice>().changeCamSize = true;
   return {camera, canvas, canvas.Add<CanvasManager>()};
 }
 
