@@ -99,7 +99,13 @@ void Window::Draw(const DrawList& frame) {
   std::ranges::transform(frame.vertices, _positions.begin(),
                          [this](const Vertex& vertex) { return _letterbox.ToWindow(vertex.position); });
   Clear(frame.background);
-  for (const Batch& batch : frame.batches) Draw(frame, batch);
+  int next = 0;
+  for (const Sheet& sheet : frame.sheets) {
+    DrawBatches(frame, next, sheet.firstBatch);
+    Draw(frame, sheet);
+    next = sheet.endBatch;
+  }
+  DrawBatches(frame, next, static_cast<int>(frame.batches.size()));
   SDL_RenderPresent(_renderer.get());
 }
 
@@ -117,6 +123,7 @@ void Window::FollowSize() {
   _pixels = Vec2(pixels.x, pixels.y);
   _pixelsPerPoint = _pixels / Vec2(points.x, points.y);
   _letterbox = Letterbox::Fit(_size, _pixels);
+  _sheet.reset();
 }
 
 Vec2 Window::PointAt(int x, int y) const {
@@ -159,6 +166,47 @@ void Window::Draw(const DrawList& frame, const Batch& batch) {
   SDL_RenderGeometryRaw(_renderer.get(), texture, &_positions[batch.firstVertex].x, sizeof(Vec2),
                         reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                         batch.vertexCount, &frame.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+}
+
+void Window::Draw(const DrawList& frame, const Sheet& sheet) {
+  SDL_Renderer* renderer = _renderer.get();
+  SDL_Texture* texture = SheetTexture();
+  if (!texture || SDL_SetRenderTarget(renderer, texture) != 0)
+    return DrawBatches(frame, sheet.firstBatch, sheet.endBatch);
+
+  const SDL_Rect area = PixelsOf(_letterbox.ToWindow(sheet.bounds.Min()), _letterbox.ToWindow(sheet.bounds.Max()));
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer, &area);
+  DrawBatches(frame, sheet.firstBatch, sheet.endBatch);
+  SDL_SetRenderTarget(renderer, nullptr);
+
+  // Drawn onto nothing, the colours have been multiplied by their alpha already. The software renderer has no blending
+  // for that, and makes do with slightly darker edges.
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const auto opacity = static_cast<Uint8>(Round(sheet.opacity * 255));
+  if (SDL_SetTextureBlendMode(texture, premultiplied) == 0) {
+    SDL_SetTextureColorMod(texture, opacity, opacity, opacity);
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(texture, opacity);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, texture, &area, &area);
+}
+
+void Window::DrawBatches(const DrawList& frame, int first, int end) {
+  for (int batch = first; batch < end; ++batch) Draw(frame, frame.batches[batch]);
+}
+
+SDL_Texture* Window::SheetTexture() {
+  if (!_sheet) {
+    _sheet.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Round(_pixels.x),
+                                   Round(_pixels.y)));
+  }
+  return _sheet.get();
 }
 
 }  // namespace host
