@@ -8,6 +8,7 @@ namespace ZazeVaze {
 using TovixUlts::CoroutineUtils;
 
 void LoadingTransitionFX::ActiveLoading(Action _callBack) {
+  ++_raisings;
   callBackEndAnimInEvent = std::move(_callBack);
   CoroutineUtils::DelayedCall(*this, kRaiseSeconds, Bind(&LoadingTransitionFX::EndLoadingInAnimEvent));
   GetNode().Child(0).SetActive(true);
@@ -15,12 +16,13 @@ void LoadingTransitionFX::ActiveLoading(Action _callBack) {
 
 void LoadingTransitionFX::DisableLoading(Action _callBack) {
   callBackEndAnimOutEvent = std::move(_callBack);
-  CoroutineUtils::DelayedCall(*this, kLowerSeconds, Bind(&LoadingTransitionFX::Lower));
+  CoroutineUtils::DelayedCall(*this, kLowerSeconds, Bind([this, raising = _raisings] { Lower(raising); }));
   onLowering.Emit();
 }
 
-void LoadingTransitionFX::Lower() {
-  GetNode().Child(0).SetActive(false);
+void LoadingTransitionFX::Lower(int raising) {
+  // Raised again meanwhile, it is covering another load.
+  if (raising == _raisings) GetNode().Child(0).SetActive(false);
   EndLoadingOutAnimEvent();
 }
 

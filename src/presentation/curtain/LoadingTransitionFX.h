@@ -28,9 +28,10 @@ class LoadingTransitionFX : public SceneSingleton<LoadingTransitionFX> {
   void EndLoadingOutAnimEvent() { std::exchange(callBackEndAnimOutEvent, {})(); }
 
  private:
-  void Lower();
+  void Lower(int raising);
 
   Action callBackEndAnimInEvent, callBackEndAnimOutEvent;
+  int _raisings = 0;
 };
 
 }  // namespace ZazeVaze
