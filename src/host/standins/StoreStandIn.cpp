@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
 #include "host/standins/Later.h"
 #include "platform/Files.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// What a publisher would have entered in the store's console.
 struct Listing {
   struct Entry {
-    std::string title;
+    std::string title, picture;
     double dollars = 0;
   };
 
@@ -21,7 +22,7 @@ struct Listing {
   static Listing Read(const JsonView& json) {
     Listing listing;
     for (const auto& [id, entry] : json.Members()) {
-      listing.entries[id] = {entry["title"].As<std::string>(), entry["price"].As<double>()};
+      listing.entries[id] = {entry["title"].As<std::string>(), entry["picture"].As<std::string>(), entry["price"].As<double>()};
     }
     return listing;
   }
@@ -78,8 +79,10 @@ void StoreStandIn::Buy(const std::string& id) {
 }
 
 void StoreStandIn::OpenSheet(const platform::Product& product) {
+  const Listing::Entry& listed = *FindListed(product.id);
   _sheet = Card::Open("PurchaseSheet");
-  _sheet->SetText("Product", FindListed(product.id)->title);
+  _sheet->Part("Picture").Get<Image>()->sprite = Sprite::Load(listed.picture);
+  _sheet->SetText("Product", listed.title);
   _sheet->SetText("Price", product.priceText);
   _sheet->CloseOn("Buy", [this, id = product.id] { Charge(id); });
   _sheet->CloseOn("Cancel", [this, id = product.id] {

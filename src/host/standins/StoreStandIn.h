@@ -7,7 +7,7 @@
 
 namespace host {
 
-/// A store that charges nothing. Its titles and prices are the resource "StandIns/StoreListing".
+/// A store that charges nothing. Its titles, prices and pictures are the resource "StandIns/StoreListing".
 class StoreStandIn final : public platform::Store {
  public:
   explicit StoreStandIn(const ServicesFile& settings) : _settings(settings) {}
