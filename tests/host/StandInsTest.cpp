@@ -27,7 +27,9 @@ TEST(ServicesFile, ReadsEveryMemberAndNeedsNone) {
   EXPECT_TRUE(!plain.deviceId && plain.online && plain.ads == host::AdsMode::fill);
 
   const auto full = JsonView::Parse(R"({"device": {"id": "abc", "online": false}, "ads": "fail_to_show",
-      "store": "decline", "firebase": "fetch_fails", "remoteConfig": {"start_show_inter": "3"}})", "file").As<ServicesFile>();
+      "store": "decline", "firebase": "fetch_fails", "remoteConfig": {"start_show_inter": "3"}})",
+                                    "file")
+                        .As<ServicesFile>();
   EXPECT_EQ(full.deviceId, "abc");
   EXPECT_FALSE(full.online);
   EXPECT_EQ(full.ads, host::AdsMode::fail_to_show);
@@ -200,18 +202,6 @@ TEST_F(StandInsTest, TheJournalStaysBoundedAndSurvivesBrokenText) {
   for (std::string line; std::getline(file, line);) {
     EXPECT_EQ(JsonView::Parse(line, "line")["event"].As<std::string>(), "long");
   }
-}
-
-TEST_F(StandInsTest, ShotTmp) {
-  StartAds(AdFormat::Rewarded);
-  Ads().CreateView(AdFormat::Banner, "b", platform::AdViewPosition::BottomCenter);
-  Ads().SetViewVisible("b", true);
-  LoadAndShow(AdFormat::Rewarded);
-  Wait(1.2); Shot("/tmp/services/a.png"); Wait(2.5); Shot("/tmp/services/b.png"); PressButton("Close");
-  OpenStore(); Store().Buy(kNoAds); Wait(1); Shot("/tmp/services/c.png"); PressButton("Cancel");
-  Ads().CreateView(AdFormat::Mrec, "m", platform::AdViewPosition::TopCenter);
-  Ads().SetViewVisible("m", true);
-  Ads().ShowMediationDebugger(); Wait(1); Shot("/tmp/services/d.png");
 }
 
 }  // namespace

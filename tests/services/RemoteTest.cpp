@@ -17,8 +17,9 @@ class RemoteTest : public EngineTest {
   FirebaseRemote& Begin(platform::TextPairs values, FirebaseMode mode = FirebaseMode::ok) {
     options.services = {.firebase = mode, .remoteConfig = std::move(values)};
     Restart();
-    return *Build([](Node& root) { root.Add<FirebaseRemote>().storeConfigDF.ListVersion = {"1.0"}; })
-                .Get<FirebaseRemote>();
+    return *Build([](Node& root) {
+              root.Add<FirebaseRemote>().storeConfigDF.ListVersion = {"1.0"};
+            }).Get<FirebaseRemote>();
   }
 
   void Finish() { ASSERT_TRUE(StepUntil(FirebaseRemote::IsFirebaseGetDataCompleted, 1)); }
@@ -68,8 +69,8 @@ TEST_F(RemoteTest, ARemoteRecordReplacesItsDefaultWhole) {
 }
 
 TEST_F(RemoteTest, ABadValueCostsOnlyItsOwnKey) {
-  const std::string cases[] = {"", "\r", "{", "null", "[1]", "\xFF", R"({"ForceUpdate": true, "ListVersion": [1]})",
-                               std::string(100'000, '[')};
+  const std::string cases[] = {
+      "", "\r", "{", "null", "[1]", "\xFF", R"({"ForceUpdate": true, "ListVersion": [1]})", std::string(100'000, '[')};
   for (const std::string& bad : cases) {
     SCOPED_TRACE(bad.substr(0, 50));
     const FirebaseRemote& remote = Begin({{"StoreConfig", bad}, {"IAPConfig", R"({"CoinPackAmount": 5})"}});
@@ -91,7 +92,7 @@ TEST_F(RemoteTest, AThrottledFetchStillEndsInTheValuesActivatedBefore) {
   } throttled;
   Quit();
   host::StandIns rest({}, DataFolder());
-  platform::Services services{rest.ads, rest.store,    rest.firebase,  rest.firebase,
+  platform::Services services{rest.ads,  rest.store,    rest.firebase,  rest.firebase,
                               throttled, rest.firebase, rest.appsFlyer, rest.facebook};
   platform::Host device = Device().Platform();
   device.services = &services;
@@ -129,7 +130,8 @@ class RemoteThreads : public RemoteTest {
 
 TEST_F(RemoteThreads, AReaderSeesTheDefaultsUntilItSeesEveryRemoteValue) {
   for (int run = 0; run < 20; ++run) {
-    const FirebaseRemote& remote = Begin({{"StoreConfig", R"({"ListVersion": ["2.0", "2.1"]})"}, {"start_show_inter", "3"}});
+    const FirebaseRemote& remote =
+        Begin({{"StoreConfig", R"({"ListVersion": ["2.0", "2.1"]})"}, {"start_show_inter", "3"}});
     struct Reader : Component {
       void Tick() override {
         const FirebaseRemote& read = *FirebaseRemote::Instance();

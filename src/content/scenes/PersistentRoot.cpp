@@ -17,6 +17,7 @@
 #include "services/app/DontDestroy.h"
 #include "services/app/TimeManager.h"
 #include "services/remote/FirebaseRemote.h"
+#include "services/store/IAPManager.h"
 
 using namespace ZazeVaze;
 using namespace ZazeVazeSample;
@@ -72,6 +73,7 @@ void AddPersistentRoot(Node& scene) {
   AddManager<FirebaseRemote>(root);
   AddAdServices(root);
   AddManager<TrackingManager>(root);
+  AddManager<IAPManager>(root).products = Resources::ReadJson("IAPProducts").As<std::vector<IAPManager::IAPProduct>>();
 }
 
 }  // namespace content

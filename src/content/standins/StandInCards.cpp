@@ -30,15 +30,15 @@ void BuildBanner(Node& root) {
 
 void BuildMrec(Node& root) {
   Node& view = MakeView(root, Sized(780, 650));
-  MakeCat(view, "sleep", {"cat2_2"}, 1.6F, {0, 70});
+  MakeCat(view, "sleep", {"cat2_2"}, 1.6F, {0, 70}).SkeletonComponent()->realTime = true;
   MakeText(view, "Mark", "Test ad", Plain(48, TextAlign::Center, kStripText), BottomBand(50, 80));
 }
 
 void MakeCommercial(Node& parent) {
   Node& picture = MakeRect(parent, "Commercial", At({0, 170}, {0, 0}));
-  MakeSunburst(picture, {0, 0}, 820, White.WithAlpha(0.55F));
+  MakeSunburst(picture, {0, 0}, 820, White.WithAlpha(0.55F)).Get<Animator>()->realTime = true;
   MakePicture(picture, "Home/cushion", At({0, -300}, {705, 285}));
-  MakeCat(picture, "sleep", {"cat2_2"}, 2.6F, {0, 10});
+  MakeCat(picture, "sleep", {"cat2_2"}, 2.6F, {0, 10}).SkeletonComponent()->realTime = true;
   MakePicture(picture, "Home/yarn", At({-370, -430}, {216, 136}));
   MakeText(picture, "Slogan", "Try a nap today!", Outlined(104), At({0, 500}, {1000, 140}));
   MakeText(picture, "SmallPrint", "Free, and loved by ten cats in ten.", Plain(48), At({0, -570}, {1000, 70}));

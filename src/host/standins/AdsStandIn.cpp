@@ -1,5 +1,6 @@
 #include "host/standins/AdsStandIn.h"
 
+#include "engine/scene/Time.h"
 #include "host/standins/Later.h"
 
 namespace host {
@@ -111,9 +112,10 @@ void AdsStandIn::OpenFullScreen(AdFormat format, const std::string& unit) {
 }
 
 Routine AdsStandIn::CountDownToReward(Ref<Card> card, std::string unit) {
+  const double end = Time::RealNow() + kRewardSeconds;
   for (int left = kRewardSeconds; left > 0; --left) {
     card->SetText("Countdown", std::to_string(left));
-    co_await RealSeconds(1);
+    co_await RealSeconds(end - (left - 1) - Time::RealNow());
   }
   if (card->IsClosed()) co_return;
   card->Part("Waiting").SetActive(false);

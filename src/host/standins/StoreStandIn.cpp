@@ -22,7 +22,8 @@ struct Listing {
   static Listing Read(const JsonView& json) {
     Listing listing;
     for (const auto& [id, entry] : json.Members()) {
-      listing.entries[id] = {entry["title"].As<std::string>(), entry["picture"].As<std::string>(), entry["price"].As<double>()};
+      listing.entries[id] = {entry["title"].As<std::string>(), entry["picture"].As<std::string>(),
+                             entry["price"].As<double>()};
     }
     return listing;
   }
