@@ -8,7 +8,6 @@ namespace content {
 Catalog MakeCatalog() {
   Catalog catalog;
   catalog.scenes["SPL"] = BuildSplashScene;
-  catalog.scenes["SPL"] = [](Node&) {};
   AddStandInCards(catalog);
   return catalog;
 }
