@@ -140,7 +140,7 @@ void ShowThrough(Bitmap& picture, const Bitmap& backdrop, const Sheet& sheet, fl
   for (int y = Pixel(min.y, picture.height); y < Pixel(max.y, picture.height); ++y) {
     for (int x = Pixel(min.x, picture.width); x < Pixel(max.x, picture.width); ++x) {
       const std::size_t at = 4 * (std::size_t{1} * y * picture.width + x);
-      Blend(&picture.pixels[at], Paint::From(&backdrop.pixels[at]) * (1 - sheet.opacity), false);
+      Blend(&picture.pixels[at], Paint::From(&backdrop.pixels[at]) * Paint{1, 1, 1, 1 - sheet.opacity}, false);
     }
   }
 }
