@@ -31,11 +31,11 @@ void Rig::Quit() {
   _host.EndRun();
 }
 
-void Rig::Step(int frames) {
+void Rig::Step(int frames, double secondsEach) {
   app::Runtime& runtime = Running();
   for (int frame = 0; frame < frames; ++frame) {
-    _host.BeginFrame(kFrameSeconds);
-    runtime.Update(kFrameSeconds);
+    _host.BeginFrame(secondsEach);
+    runtime.Update(secondsEach);
     if (drawEveryFrame) runtime.Draw();
     _host.EndFrame();
   }

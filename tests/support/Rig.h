@@ -45,7 +45,7 @@ class Rig {
   /// Ends the run, if there is one.
   void Quit();
 
-  void Step(int frames = 1);
+  void Step(int frames = 1, double secondsEach = kFrameSeconds);
   /// Runs that many seconds of frames.
   void Wait(double seconds);
   /// Runs frames until the condition holds. False if it still does not after that many seconds.
