@@ -14,6 +14,8 @@ namespace {
 using namespace platform;
 
 constexpr std::size_t kChannels = 48;
+/// OpenAL gives each of two speakers half of a sound in the middle.
+constexpr float kListenerGain = 2;
 
 /// Where it finds no device, the sound library beneath OpenAL fills the terminal with complaints.
 void HushAlsa() {
@@ -60,6 +62,7 @@ SoundCard::SoundCard(ALCdevice* device) : _device(device) {
   constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
   _context = alcCreateContext(device, kAttributes.data());
   if (!_context || !alcMakeContextCurrent(_context)) return;
+  alListenerf(AL_GAIN, kListenerGain);
   _channels.resize(kChannels);
   for (Channel& channel : _channels) alGenSources(1, &channel.source);
 }
