@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/SplashScene.h"
+#include "content/services/AdServices.h"
 #include "content/standins/StandInCards.h"
 
 namespace content {
@@ -8,6 +9,7 @@ namespace content {
 Catalog MakeCatalog() {
   Catalog catalog;
   catalog.scenes["SPL"] = BuildSplashScene;
+  AddAdTemplates(catalog);
   AddStandInCards(catalog);
   return catalog;
 }
