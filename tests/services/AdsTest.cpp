@@ -242,11 +242,10 @@ TEST_F(AdsTest, WatchedRewardIsAnsweredASecondAfterItClosesWithTheGameShieldedUn
   Api().ShowReward(Record());
   Wait(1);
   EXPECT_THAT(Analytics("ad_rv_success"), ElementsAre(HasSubstr(R"("end_type":"done")")));
-  EXPECT_THAT(Analytics(R"("event":"ad_impression",)").front(),
+  EXPECT_THAT(Analytics(R"("event":"ad_impression",)").at(0),
               HasSubstr(R"({"level":"1","ad_platform":"AppLovin","ad_source":"Test network",)"
                         R"("ad_unit_name":"fake-rewarded-unit","ad_format":"REWARDED","value":0.02,"play_mode":"main",)"
                         R"("location":"x2_chest","currency":"USD"})"));
-  Quit();
 }
 
 TEST_F(AdsTest, RewardLeftEarlyIsRefusedAndReportedAsQuit) {
@@ -315,6 +314,7 @@ TEST_F(AdsTest, AnswerToAScreenThatIsGoneIsDropped) {
   CloseAd();
   Wait(1.2);
   EXPECT_THAT(answers, IsEmpty());
+  EXPECT_FALSE(Sees(Query::Text("Success Reward")));
   ExpectGameRunning();
 }
 

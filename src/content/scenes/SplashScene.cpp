@@ -6,26 +6,6 @@
 #include "gameplay/scenes/SplashSceneManager.h"
 
 namespace content {
-namespace {
-
-// Paw prints that walk across, one after another.
-void AddPawTrail(Node& parent, float y) {
-  constexpr int kPaws = 5;
-  constexpr float kStep = 0.28F;
-  Node& trail = kit::MakeRect(parent, "Paws", kit::At(kit::Bottom, {0, y}, {0, 0}));
-  AnimationClip walk{.length = kStep * (kPaws + 2)};
-  for (int i = 0; i < kPaws; ++i) {
-    const auto step = static_cast<float>(i);
-    Image& paw = kit::MakePicture(trail, "Icons/paw", kit::At({110 * (step - 2), i % 2 == 0 ? -22 : 22}, {76, 76}));
-    paw.GetNode().SetRotation(-90);
-    const float down = step * kStep;
-    walk.tracks.push_back(
-        {paw.GetNode(), AnimationClip::Property::Alpha, {{down, 0.25F}, {down + 0.1F, 1}, {down + 3 * kStep, 0.25F}}});
-  }
-  kit::AddLoop(trail, std::move(walk));
-}
-
-}  // namespace
 
 void BuildSplashScene(Node& scene) {
   AddPersistentRoot(scene);
@@ -40,7 +20,7 @@ void BuildSplashScene(Node& scene) {
   Node& seat = kit::MakeRect(splash, "Seat", kit::At(kit::Bottom, {0, 600}, {0, 0}));
   kit::MakePicture(seat, "Home/cushion", kit::Sized(611, 247));
   kit::MakeCat(seat, "idle", {"cat1_1", "scarf"}, 2.5F, {0, 270});
-  AddPawTrail(splash, 280);
+  kit::MakePawTrail(splash, kit::At(kit::Bottom, {0, 280}, {0, 0}));
 }
 
 }  // namespace content

@@ -40,28 +40,12 @@ Node& MakeShield(Node& parent, std::string name, int order) {
   return canvas;
 }
 
-/// A cat on a cushion, 400 high.
+/// A cat on a cushion, with room beside it for an icon.
 Node& MakeSeatedCat(Node& parent, std::string animation, std::vector<std::string> skins, Vec2 position = {0, 0}) {
   Node& scene = MakeRect(parent, "Portrait", At(position, {740, 420}));
   MakePicture(scene, "Home/cushion", At({0, -135}, {440, 190}));
   MakeCat(scene, std::move(animation), std::move(skins), 1.45F, {0, 25});
   return scene;
-}
-
-/// Paw prints that come and go from left to right, as if a cat walked by.
-void MakePawSteps(Node& parent, Vec2 position) {
-  constexpr int kSteps = 4;
-  constexpr float kStride = 0.25F;
-  Node& trail = MakeRect(parent, "Steps", At(position, {0, 0}));
-  AnimationClip walk{.length = kStride * (kSteps + 3)};
-  for (int i = 0; i < kSteps; ++i) {
-    const auto step = static_cast<float>(i);
-    Node& paw = MakePicture(trail, "Icons/paw", At({(step - 1.5F) * 110, i % 2 ? 14 : -14}, {80, 80})).GetNode();
-    paw.SetRotation(-90);
-    const float down = step * kStride;
-    walk.tracks.push_back({paw, AnimationClip::Property::Alpha, {{down, 0.25F}, {down + 0.12F, 1}, {down + 1, 0.25F}}});
-  }
-  AddLoop(trail, std::move(walk));
 }
 
 void MakeLoadingOverlay(API& api) {
@@ -70,7 +54,7 @@ void MakeLoadingOverlay(API& api) {
   Node& panel = MakeShape(overlay, "Panel", Shape::Dialog, Cream, Sized(700, 780)).GetNode();
   MakeSeatedCat(panel, "idle", {"cat1_1"}, {0, 130});
   api.loadingInfoText = MakeText(panel, "Info", "LOADING...", Plain(60), At({0, -165}, {620, 90}));
-  MakePawSteps(panel, {0, -275});
+  MakePawTrail(panel, At({0, -275}, {0, 0}));
   AnimateInRealTime(overlay);
   api.loadingObj = overlay;
 }
@@ -90,7 +74,7 @@ Node& MakeNoInternetPopup(Node& parent) {
   const Dialog dialog = MakeDialog(MakeRect(canvas, "Dialog"), "No internet");
   Node& portrait = MakeSeatedCat(dialog.body, "sad", {"cat0_2"});
   AddBob(MakePicture(portrait, "Icons/wifi_off", At({265, 115}, {160, 160})).GetNode());
-  MakeParagraph(dialog.body, "Message", "The cats can't find the network. Check your connection, then try again.");
+  MakeParagraph(dialog.body, "Message", "The cats can't find the network.\nPlease check your connection.");
   canvas.Add<InternetPopUp>().retryButton = MakeButton(dialog.footer, "Retry", Green);
   AnimateInRealTime(canvas);
   return canvas;

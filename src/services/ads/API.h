@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,7 +171,7 @@ class API : public SceneSingleton<API> {
   bool _finishSetData = false;
   ZazeVaze::APIPlayerSetting* _apiPlayerSetting = nullptr;
   Ref<Node> fullScreenAdsFake, bannerAdsFake;
-  AdCallback _onRewardSuccess;  // Set for as long as a rewarded request runs.
+  std::optional<AdCallback> _onRewardSuccess;  // Set for as long as a rewarded request runs.
   std::vector<Ref<AdsManager>> _listAdsManager;
   ApiInfor apiInfo;
   RoutineHandle _delayedHide;

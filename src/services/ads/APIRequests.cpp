@@ -72,7 +72,7 @@ void API::ShowFull(AdCallback onClosed, LocationTracking location, KeyAds key, E
 void API::ShowReward(AdCallback onClosed, LocationTracking location, KeyAds key, EventParams tracking) {
   if (_onRewardSuccess) return onClosed(false);
 
-  _onRewardSuccess = ThenHideOverlay(std::move(onClosed));
+  _onRewardSuccess = std::move(onClosed);
   rewardShield->SetActive(true);
   const AdRequest request{Bind(&API::CallbackRewardVideo), location, key, std::move(tracking)};
   // Without an answer the shield would stay up for good.
@@ -91,13 +91,15 @@ void API::ServeReward(const AdRequest& request) {
 }
 
 void API::CallbackRewardVideo(bool success) {
-  const AdCallback answer = std::exchange(_onRewardSuccess, nullptr);
-  if (!answer) return;
+  if (!_onRewardSuccess) return;
+  const AdCallback onClosed = *std::exchange(_onRewardSuccess, std::nullopt);
 
   rewardShield->SetActive(false);
   ActiveLoading(false);
-  answer(success);
-  if (!success) return;
+  // It is the caller that grants the reward, so with the caller gone there is none to announce.
+  const bool granted = success && onClosed;
+  ThenHideOverlay(onClosed)(success);
+  if (!granted) return;
   PostEvent(*this, EventID::UpdateData);
   PostEvent(*this, EventID::ShowToast, {"Success Reward"});
 }

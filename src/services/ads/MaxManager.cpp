@@ -341,11 +341,11 @@ void MaxManager::OnAppOpenEvent(const AdEvent& event) {
     case Kind::Loaded:
       return OnAoaAdLoadedEvent();
     case Kind::LoadFailed:
-      return MaxLog("MAX: OnAoaAdLoadFailedEvent");
+      return OnAoaAdLoadFailedEvent();
     case Kind::Displayed:
       return OnAdDisplayedEvent();
     case Kind::Clicked:
-      return MaxLog("MAX: OnAoaAdClickedEvent");
+      return OnAoaAdClickedEvent();
     case Kind::Hidden:
       return Sdk().Load(AdFormat::AppOpen, AppOpenID());
     case Kind::RevenuePaid:

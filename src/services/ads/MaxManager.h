@@ -58,6 +58,8 @@ class MaxManager : public AdsManager {
 
   void OnAppOpenEvent(const platform::AdEvent& event);
   void OnAoaAdLoadedEvent();
+  void OnAoaAdLoadFailedEvent() { MaxLog("MAX: OnAoaAdLoadFailedEvent"); }
+  void OnAoaAdClickedEvent() { MaxLog("MAX: OnAoaAdClickedEvent"); }
   void OnAdDisplayedEvent();
 
   /// Real time, so that an ad's duration counts while some overlay has the game paused.
