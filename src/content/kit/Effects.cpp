@@ -46,7 +46,7 @@ Node& MakeSunburst(Node& parent, Vec2 position, float radius, Color color) {
   return burst;
 }
 
-void MakePawTrail(Node& parent, const Place& place) {
+void MakePawTrail(Node& parent, const Place& place, Color color) {
   constexpr int kPaws = 5;
   constexpr float kStep = 0.28F;
   Node& trail = MakeRect(parent, "Paws", place);
@@ -54,6 +54,7 @@ void MakePawTrail(Node& parent, const Place& place) {
   for (int i = 0; i < kPaws; ++i) {
     const auto step = static_cast<float>(i);
     Image& paw = MakePicture(trail, "Icons/paw", At({110 * (step - 2), i % 2 == 0 ? -22 : 22}, {76, 76}));
+    paw.color = color;
     paw.GetNode().SetRotation(-90);
     const float down = step * kStep;
     walk.tracks.push_back({paw.GetNode(), Alpha, {{down, 0.25F}, {down + 0.1F, 1}, {down + 3 * kStep, 0.25F}}});

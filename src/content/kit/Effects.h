@@ -19,7 +19,7 @@ void AddBob(Node& node, float height = 10, float seconds = 1.6F);
 /// Slowly turning rays behind a prize.
 Node& MakeSunburst(Node& parent, Vec2 position, float radius, Color color = Yellow.face.WithAlpha(0.28F));
 /// Paw prints that walk across, one after another, for whoever has to wait. They span 520.
-void MakePawTrail(Node& parent, const Place& place);
+void MakePawTrail(Node& parent, const Place& place, Color color = White);
 
 // These play whenever they are shown.
 

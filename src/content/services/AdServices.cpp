@@ -54,7 +54,7 @@ void MakeLoadingOverlay(API& api) {
   Node& panel = MakeShape(overlay, "Panel", Shape::Dialog, Cream, Sized(700, 780)).GetNode();
   MakeSeatedCat(panel, "idle", {"cat1_1"}, {0, 130});
   api.loadingInfoText = MakeText(panel, "Info", "LOADING...", Plain(60), At({0, -165}, {620, 90}));
-  MakePawTrail(panel, At({0, -275}, {0, 0}));
+  MakePawTrail(panel, At({0, -270}, {0, 0}), Pink.face);
   AnimateInRealTime(overlay);
   api.loadingObj = overlay;
 }
@@ -85,8 +85,7 @@ Node& MakeNewVersionPopup(Node& parent) {
   const Dialog dialog = MakeDialog(MakeRect(canvas, "Dialog"), "New version", Blue);
   Node& portrait = MakeSeatedCat(dialog.body, "ui_win", {"cat3_1"});
   AddBob(MakePicture(portrait, "Icons/update", At({275, 115}, {150, 150})).GetNode());
-  MakeParagraph(dialog.body, "Message",
-                "The cushions have been plumped! A newer Cushion Club is waiting in the store.");
+  MakeParagraph(dialog.body, "Message", "We've plumped the cushions!\nA newer Cushion Club\nis waiting in the store.");
 
   auto& popup = canvas.Add<NewVersionUpdatePopup>();
   popup.laterBtn = MakeButton(dialog.footer, "Later", Blue);
@@ -121,13 +120,14 @@ NativeAdsItem& MakeNativeAdsItem(Node& parent) {
   Node& panel = MakeShape(parent, "Ad", Shape::Dialog, Cream, Sized(900, 1240)).GetNode();
   auto& item = panel.Add<NativeAdsItem>();
   item.adNativePanel = panel;
-  item.adIcon = MakePicture(panel, "Icons/paw", At(TopLeft, {130, -130}, {140, 140}));
+  item.adIcon = MakePicture(panel, "Icons/coin", At(TopLeft, {130, -130}, {140, 140}));
   item.tmpAdHeadline =
       MakeText(panel, "Headline", "Advertisement", Plain(56, TextAlign::Left), At(TopLeft, {490, -100}, {520, 70}));
   item.tmpAdAdvertiser = MakeText(panel, "Advertiser", "Sponsored", Plain(38, TextAlign::Left, SoftInk),
                                   At(TopLeft, {490, -165}, {520, 50}));
   item.adChoices = MakePicture(panel, "Icons/video", At(TopRight, {-90, -100}, {72, 72}));
-  item.adImageContent = MakeShape(panel, "Content", Shape::Panel, Sand, Fill(60, 240, 60, 290));
+  item.adImageContent = MakeShape(panel, "Content", Shape::Panel, Lilac, Fill(60, 240, 60, 290));
+  MakeSeatedCat(item.adImageContent->GetNode(), "idle", {"cat2_2"});
   Node& action = MakeRaised(panel, "Action", Green, At(Bottom, {0, 160}, {520, 160})).GetNode();
   item.tmpAdCallToAction = MakeText(action, "Text", "Learn more", Outlined(60), Fill(30, 0, 30, 16));
   return item;
@@ -141,6 +141,7 @@ void BuildNativeFull(Node& root) {
   page._btnClose = MakeBlankButton(root, "Close", Pink, At(TopRight, {-100, -130}, {124, 124}));
   page._txtTime = MakeText(page._btnClose->GetNode(), "Time", "", Outlined(64), Fill(0, 0, 0, 12));
   page._imgClose = MakePicture(page._btnClose->GetNode(), "Icons/close", At({0, 6}, {72, 72}));
+  AnimateInRealTime(root);
 }
 
 }  // namespace
