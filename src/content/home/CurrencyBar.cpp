@@ -1,0 +1,70 @@
+#include "content/home/CurrencyBar.h"
+
+#include "content/kit/Kit.h"
+#include "presentation/fitting/SafeArea.h"
+#include "presentation/items/TextData.h"
+#include "screens/home/HeartUI.h"
+#include "services/analytics/ScreenAnalytics.h"
+
+using namespace ZazeVaze;
+using AnalyticID::ButtonID;
+
+namespace content {
+namespace {
+
+constexpr float kMiddleY = -8;
+
+// The node is higher than the pill that it shows, to be an easy target.
+Node& MakeCounter(Node& bar, std::string name, float left, float width, float rightOfPill) {
+  Node& counter = kit::MakeRect(bar, std::move(name), kit::At(kit::Left, {left + width / 2, kMiddleY}, {width, 132}));
+  kit::MakeShape(counter, "Pill", kit::Shape::Pill, kit::Cream, kit::Fill(48, 20, rightOfPill, 20));
+  return counter;
+}
+
+Node& MakeLives(Node& bar) {
+  Node& lives = MakeCounter(bar, "Lives", 22, 350, 0);
+  Node& heart = kit::MakePicture(lives, "Icons/heart", kit::At(kit::Left, {60, -2}, {124, 124})).GetNode();
+
+  auto& counter = lives.Add<HeartUI>();
+  counter._heartCountTxt = kit::MakeText(heart, "Count", "", kit::Outlined(52), kit::At({0, 5}, {90, 70}));
+  counter._infinityTxt = kit::MakePicture(heart, "Icons/infinity", kit::At({0, 6}, {80, 45})).GetNode();
+  counter._heartRestoreTxt = kit::MakeText(lives, "Time", "", kit::Plain(50), kit::Fill(122, 0, 26, 0));
+  return lives;
+}
+
+Button& AddTrackedButton(Node& node, ButtonID id) {
+  node.Add<ScreenAnalytics>(AnalyticID::ScreenID::currency, id);
+  return kit::AddButton(node);
+}
+
+}  // namespace
+
+ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind) {
+  Node& safeArea = kit::MakeRect(parent, "SafeArea");
+  safeArea.Add<SafeArea>();
+  Node& node = kit::MakeRect(safeArea, "CurrencyBar", kit::TopBand(0, kit::kTopBarHeight));
+  auto& bar = node.Add<ZazeVazeSample::CurrencyManager>();
+  bar.heartButton = AddTrackedButton(MakeLives(node), ButtonID::open);
+
+  const bool pressable = kind != BarKind::Display;
+  Node& coins = MakeCounter(node, "Coins", 404, pressable ? 396 : 350, pressable ? 30 : 0);
+  bar.coinButton = AddTrackedButton(coins, ButtonID::more_coin);
+  bar.posCoin = kit::MakePicture(coins, "Icons/coin", kit::At(kit::Left, {56, 0}, {116, 116})).GetNode();
+  kit::MakeText(coins, "Count", "", kit::Plain(50), kit::Fill(118, 0, pressable ? 88 : 26, 0))
+      .GetNode()
+      .Add<TextData>();
+
+  if (pressable) {
+    kit::MakePicture(coins, "Icons/plus", kit::At(kit::Right, {-44, 0}, {88, 88}));
+  } else {
+    node.Add<CanvasGroup>().blocksRaycasts = false;
+  }
+  if (kind == BarKind::Home) {
+    const kit::Place corner = kit::At(kit::Right, {-92, kMiddleY}, {128, 128});
+    bar.settingButton = kit::MakeSquareButton(node, "Settings", "gear", kit::Blue, corner);
+    bar.settingButton->GetNode().Add<ScreenAnalytics>(AnalyticID::ScreenID::currency, ButtonID::setting);
+  }
+  return bar;
+}
+
+}  // namespace content

@@ -1,0 +1,59 @@
+#include "screens/home/CurrencyManager.h"
+
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "presentation/canvas/CanvasManager.h"
+#include "screens/home/HomeMenuBase.h"
+#include "screens/home/ScrollSnapRect2.h"
+
+using namespace ZazeVaze;
+
+namespace ZazeVazeSample {
+namespace {
+
+// Oldest first.
+PerRun<std::vector<Ref<CurrencyManager>>> shownBars;
+
+void PushUnlessShowing(eUIName name, const Args& args = {}) {
+  CanvasManager& screens = *CanvasManager::Instance();
+  if (!screens.IsShowing(name)) screens.Push(name, args);
+}
+
+}  // namespace
+
+void CurrencyManager::OnCreate() {
+  if (!IsInstanceValid()) SceneSingleton::OnCreate();
+}
+
+void CurrencyManager::OnShown() {
+  shownBars->emplace_back(this);
+  SetInstance(this);
+}
+
+void CurrencyManager::OnHidden() {
+  std::erase(*shownBars, this);
+  SetInstance(shownBars->empty() ? nullptr : shownBars->back());
+}
+
+void CurrencyManager::OnFirstFrame() {
+  coinButton->onClick.Add(Bind(&CurrencyManager::ClickCoin));
+  heartButton->onClick.Add(Bind(&CurrencyManager::ClickHeart));
+  if (diamondButton) diamondButton->onClick.Add(Bind(&CurrencyManager::ClickDiamond));
+  if (settingButton) settingButton->onClick.Add(Bind(&CurrencyManager::OpenSettingPopup));
+}
+
+void CurrencyManager::ClickCoin() {
+  if (!HomeMenuBase::IsInstanceValid()) return PushUnlessShowing(eUIName::ShopPopup);
+  HomeMenuBase::Instance()->HomeGroupBtn()->ButtonClick(ScrollSnapRect2::kShopPage);
+  // A popup that carries this bar would hide the page that was asked for.
+  if (const Ref<BaseUI> screen = GetNode().GetInParent<BaseUI>(); screen && screen->uiType == eUIType::Popup) {
+    screen->Pop();
+  }
+}
+
+void CurrencyManager::ClickHeart() { PushUnlessShowing(eUIName::RefillHeart); }
+
+void CurrencyManager::OpenSettingPopup() { PushUnlessShowing(eUIName::SettingPopup, {true}); }
+
+}  // namespace ZazeVazeSample
