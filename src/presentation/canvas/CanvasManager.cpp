@@ -56,6 +56,14 @@ Ref<BaseUI> CanvasManager::Push(eUIName identifier, const Args& args) {
   return ui;
 }
 
+Ref<BaseUI> CanvasManager::PushOrRaise(eUIName identifier, const Args& args) {
+  const Ref<BaseUI> ui = FindEnabling(identifier);
+  if (!ui) return Push(identifier, args);
+  GotoTop(*ui);
+  ui->Init(args);
+  return ui;
+}
+
 void CanvasManager::Pop(BaseUI& ui) {
   ui.SetActive(false);
   Entry* entry = Registered(ui.uiName);

@@ -45,6 +45,8 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   Ref<T> Push(eUIName identifier, const Args& args = {}) {
     return Push(identifier, args).As<T>();
   }
+  /// The same, but a screen that is showing already comes to the top instead of being opened twice.
+  Ref<BaseUI> PushOrRaise(eUIName identifier, const Args& args = {});
 
   /// Hides the screen at once. Popping one that is hidden already does nothing.
   void Pop(BaseUI& ui);
