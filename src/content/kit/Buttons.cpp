@@ -6,6 +6,7 @@
 #include "content/kit/Parts.h"
 #include "presentation/buttons/AndroidBackButton.h"
 #include "presentation/buttons/ButtonScaler.h"
+#include "services/analytics/ScreenAnalytics.h"
 
 namespace kit {
 namespace {
@@ -33,6 +34,10 @@ Button& AddButton(Node& node) {
 }
 
 void AddBackKey(Button& button) { button.GetNode().Add<ZazeVaze::AndroidBackButton>().topPopupOnly = true; }
+
+void Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id) {
+  button.GetNode().Add<ZazeVaze::ScreenAnalytics>(screen, id);
+}
 
 Button& MakeBlankButton(Node& parent, std::string name, Tone tone, const Place& place) {
   return AddButton(MakeRaised(parent, std::move(name), tone, place).GetNode());

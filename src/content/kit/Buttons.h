@@ -7,6 +7,7 @@
 #include "content/kit/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/analytics/AnalyticID.h"
 
 namespace kit {
 
@@ -14,6 +15,8 @@ namespace kit {
 Button& AddButton(Node& node);
 /// Lets the back key press it while its popup is the top one.
 void AddBackKey(Button& button);
+/// Reports each of its clicks.
+void Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id);
 
 /// A raised button with nothing on it yet.
 Button& MakeBlankButton(Node& parent, std::string name, Tone tone, const Place& place);

@@ -46,8 +46,9 @@ Dialog MakeDialog(Node& root, std::string_view title, Tone tone) {
   return {panel, label, body, footer, AddPopupAnimator(root, panel, &dim)};
 }
 
-Button& MakeCloseButton(const Dialog& dialog) {
-  Button& button = MakeCloseButton(dialog.panel, At(TopRight, {-36, -22}, {124, 124}));
+Button& MakeCloseButton(const Dialog& dialog, BackKey backKey) {
+  Button& button = MakeSquareButton(dialog.panel, "Close", "close", Pink, At(TopRight, {-36, -22}, {124, 124}));
+  if (backKey == BackKey::Presses) AddBackKey(button);
   button.GetNode().Add<LayoutElement>().ignoreLayout = true;
   return button;
 }

@@ -24,8 +24,11 @@ struct Dialog {
 
 /// Fills a popup's root with a dialog that opens whenever it is shown.
 Dialog MakeDialog(Node& root, std::string_view title, Tone tone = Pink);
+
+enum class BackKey { Presses, Ignored };
+
 /// The cross on the dialog's corner.
-Button& MakeCloseButton(const Dialog& dialog);
+Button& MakeCloseButton(const Dialog& dialog, BackKey backKey = BackKey::Presses);
 
 /// Makes `panel` pop in and out on real time, and `dim`, if any, fade with it. The states are "open" and "OpenPopup",
 /// "close" and "ClosePopup", and "Idle". While it closes it takes no presses.

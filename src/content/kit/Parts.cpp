@@ -158,4 +158,11 @@ TovixUlts::SpineUtils& MakeCat(Node& parent, std::string animation, std::vector<
   return cat;
 }
 
+Node& MakeSeatedCat(Node& parent, std::string animation, std::vector<std::string> skins, Vec2 position) {
+  Node& scene = MakeRect(parent, "Portrait", At(position, {740, 420}));
+  MakePicture(scene, "Home/cushion", At({0, -135}, {440, 190}));
+  MakeCat(scene, std::move(animation), std::move(skins), 1.45F, {0, 25});
+  return scene;
+}
+
 }  // namespace kit

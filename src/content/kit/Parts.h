@@ -63,5 +63,7 @@ TovixUlts::SpineUtils& MakeSkeleton(Node& parent, std::string_view skeleton, con
 /// 230 x 250.
 TovixUlts::SpineUtils& MakeCat(Node& parent, std::string animation, std::vector<std::string> skins = {"cat1_1"},
                                float size = 1.6F, Vec2 position = {0, 0});
+/// Such a cat on a cushion, in a rectangle of 740 x 420 with room beside it for an icon.
+Node& MakeSeatedCat(Node& parent, std::string animation, std::vector<std::string> skins, Vec2 position = {0, 0});
 
 }  // namespace kit

@@ -40,14 +40,6 @@ Node& MakeShield(Node& parent, std::string name, int order) {
   return canvas;
 }
 
-/// A cat on a cushion, with room beside it for an icon.
-Node& MakeSeatedCat(Node& parent, std::string animation, std::vector<std::string> skins, Vec2 position = {0, 0}) {
-  Node& scene = MakeRect(parent, "Portrait", At(position, {740, 420}));
-  MakePicture(scene, "Home/cushion", At({0, -135}, {440, 190}));
-  MakeCat(scene, std::move(animation), std::move(skins), 1.45F, {0, 25});
-  return scene;
-}
-
 void MakeLoadingOverlay(API& api) {
   Node& overlay = MakeShield(api.GetNode(), "Loading", kAdOverlayOrder);
   MakeDim(overlay, 0.7F);
