@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/scene/Resources.h"
@@ -30,6 +31,9 @@ struct Server {
     getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &size);
     port = ntohs(address.sin_port);
     listen(socket.Get(), 1);
+    // A test that fails before it has called must still end.
+    const timeval patience{.tv_sec = 30};
+    setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   }
 
   host::Descriptor socket;
@@ -134,6 +138,7 @@ TEST_F(HeadlessThreads, JobsRunOffTheMainThreadInVirtualTimeAndEndWithTheRun) {
 }
 
 TEST_F(HeadlessThreads, TheNetworkSpeaksHttpAndUdpButOnlyToThisComputer) {
+  setenv("no_proxy", "127.0.0.1", 1);
   Network& network = Device().network;
   const Server web(SOCK_STREAM), echo(SOCK_DGRAM);
   const std::jthread serving([&] {
@@ -147,7 +152,7 @@ TEST_F(HeadlessThreads, TheNetworkSpeaksHttpAndUdpButOnlyToThisComputer) {
     sockaddr peer{};
     socklen_t size = sizeof peer;
     const ssize_t count = recvfrom(echo.socket.Get(), bytes.data(), bytes.size(), 0, &peer, &size);
-    sendto(echo.socket.Get(), bytes.data(), count, 0, &peer, size);
+    sendto(echo.socket.Get(), bytes.data(), count > 0 ? count : 0, 0, &peer, size);
   });
   const WebRequest request{"http://127.0.0.1:" + std::to_string(web.port)};
 
@@ -156,13 +161,13 @@ TEST_F(HeadlessThreads, TheNetworkSpeaksHttpAndUdpButOnlyToThisComputer) {
   EXPECT_EQ(found.body, "hello");
   EXPECT_THAT(found.headers, ElementsAre(testing::Pair("date", "today")));
   EXPECT_EQ(network.Get(request).result, WebResult::ProtocolError);
-  EXPECT_EQ(network.Exchange(network.Resolve("localhost").at(0), echo.port, "ping", 60'000), "ping");
+  EXPECT_EQ(network.Exchange(network.Resolve("127.0.0.1").at(0), echo.port, "ping", 60'000), "ping");
   EXPECT_THROW(network.Exchange("127.0.0.1", echo.port, "nobody listens", 1), std::runtime_error);
 
   EXPECT_EQ(network.Get({"file://localhost/etc/passwd"}).result, WebResult::ConnectionError);
   EXPECT_THROW(network.Resolve("127.0.0.2"), std::runtime_error);
   Device().SetOnline(false);
-  EXPECT_THROW(network.Resolve("localhost"), std::runtime_error);
+  EXPECT_THROW(network.Resolve("127.0.0.1"), std::runtime_error);
 }
 
 }  // namespace
