@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/time/DateTimeManager.h"
+#include "gameplay/flow/HeartManager.h"
 #include "gameplay/scenes/SceneLoadManager.h"
 #include "player/GameConfig.h"
 #include "player/GameData.h"
@@ -63,6 +64,7 @@ void AddPersistentRoot(Node& scene) {
   AddManager<TimeManager>(root);
   AddManager<GameConfig>(root).LevelHard = Resources::ReadJson("LevelHard")["LevelHard"].As<std::vector<int>>();
   AddManager<GameData>(root);
+  AddManager<HeartManager>(root);
   AddManager<Vibration::VibrationManager>(root);
   AddManager<SceneLoadManager>(root);
 

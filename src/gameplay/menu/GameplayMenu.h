@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Signal.h"
 #include "foundation/patterns/SceneSingleton.h"
 #include "player/items/ItemResourceType.h"
+#include "presentation/canvas/eUIName.h"
 
 class Button;
 class Camera;
@@ -31,7 +33,7 @@ class GameplayMenu : public ZazeVaze::SceneSingleton<GameplayMenu> {
  public:
   // Set by the scene.
   Ref<::Camera> _camera;
-  Ref<Node> _stage;  ///< In the world; the level is built under it.
+  Ref<Node> _stage;  ///< The level is built under it.
   Template _cluePrefab, _characterItemPrefab;
   Ref<Node> _containerClueItems, _containerCharacterUIItems;
   Ref<ScrollView> _scroll;
@@ -103,22 +105,25 @@ class GameplayMenu : public ZazeVaze::SceneSingleton<GameplayMenu> {
   void OnCreate() override;
   void OnFirstFrame() override;
   void Tick() override;
+  void LateTick() override;
 
+  void OpenOnClick(Button& button, ZazeVaze::eUIName screen);
   void StyleHardLevel();
   bool CreateLevel();
   void BuildCardBar();
   void BuildClueList();
   void RefreshRemoveAds();
+  void RefreshHearts();
   void HintSeat(Seat& seat);
   void SetErasing(bool erasing);
-  void RefreshInstruction();
+  void ShowInstruction(bool forHint);
   Routine MoveTo();
-  void StopHand();
   Routine PlayFireworks();
 
   int _heart = 2;
   bool _hinting = false;
   bool _erasing = false;
+  bool _couldPlay = false;  // At the end of the last frame, in hint mode.
   int _cluesDone = 0;
   Ref<LevelController> _levelController;
   std::vector<Ref<CharacterItemUI>> _listCharacterItemUis;
