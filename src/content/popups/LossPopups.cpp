@@ -18,7 +18,7 @@ using ZazeVaze::ScreenAnalytics;
 Node& MakeLifeCost(Node& portrait) {
   Node& cost = MakeRect(portrait, "LifeCost", At({275, 105}, {170, 170}));
   MakePicture(cost, "Icons/broken_heart", Fill());
-  MakeText(cost, "Amount", "-1", Outlined(72), At(BottomRight, {-10, 20}, {120, 90}));
+  MakeText(cost, "Amount", "-1", Plain(68, TextAlign::Center, Berry), At(Bottom, {0, -20}, {120, 90}));
   AddBob(cost);
   return cost;
 }
@@ -37,7 +37,7 @@ void BuildAreYouSurePopup(Node& root) {
   popup._lifeCost = MakeLifeCost(portrait);
   popup._explanations[StepGo::GoHome] = explain("If you go home now, the cats will lose their seats.");
   popup._explanations[StepGo::ReplayPause] = explain("Every cat will hop off, and the level will start over.");
-  popup._explanations[StepGo::GiveUp] = explain("The cats are still hoping! Give up, and this level is lost.");
+  popup._explanations[StepGo::GiveUp] = explain("The cats are still hoping!\nGive up, and this level is lost.");
   popup._giveUpButton = MakeButton(dialog.footer, "Give up", Pink);
   popup._replayBtn = MakeButton(dialog.footer, "Replay", Pink);
   popup._homeButton = MakeButton(dialog.footer, "Home", Pink);
@@ -57,7 +57,7 @@ void BuildLosePopup(Node& root) {
   const Dialog dialog = MakeDialog(root, "Level lost");
   Node& portrait = MakeSeatedCat(dialog.body, "sad", {"cat1_1"});
   MakePicture(portrait, "Home/yarn", At({-290, -165}, {170, 108}));
-  MakeParagraph(dialog.body, "Message", "Even cats miss a jump now and then. Shall we have another go?");
+  MakeParagraph(dialog.body, "Message", "Even cats miss a jump.\nShall we have another go?");
   MakeCurrencyBar(root);
 
   auto& popup = root.Add<LosePopup>();

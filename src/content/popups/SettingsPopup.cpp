@@ -28,7 +28,7 @@ Node& MakeSwitchState(Node& row, std::string_view icon, bool on) {
   Node& track = MakeShape(state, "Track", Shape::Pill, tone.face, At(Right, {-135, 0}, {240, 92})).GetNode();
   MakeText(track, "Word", on ? "On" : "Off", Outlined(48), At({-44 * side, 0}, {120, 80}));
   Node& knob = MakeShape(track, "Knob", Shape::Disc, White, At({72 * side, 0}, {112, 112})).GetNode();
-  MakePicture(knob, "Icons/paw", Sized(60, 60));
+  MakePicture(knob, "Icons/paw", Sized(64, 64)).color = tone.edge;
   return state;
 }
 
@@ -48,7 +48,7 @@ void MakePeekingCat(const Dialog& dialog) {
   Node& perch = MakeRect(dialog.panel, "Perch", At(Top, {0, 190}, {0, 0}));
   perch.Add<LayoutElement>().ignoreLayout = true;
   perch.SetAsFirstSibling();
-  MakeCat(perch, "idle", {"cat2_2", "headphones"}, 1.5F);
+  MakeCat(perch, "idle", {"cat2_1", "headphones"}, 1.5F);
 }
 
 void BuildSettingPopup(Node& root, bool isHome) {
