@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/popups/Popups.h"
 #include "content/scenes/SplashScene.h"
 #include "content/services/AdServices.h"
 #include "content/standins/StandInCards.h"
@@ -11,6 +12,7 @@ Catalog MakeCatalog() {
   catalog.scenes["SPL"] = BuildSplashScene;
   AddAdTemplates(catalog);
   AddStandInCards(catalog);
+  RegisterPopups(catalog);
   return catalog;
 }
 
