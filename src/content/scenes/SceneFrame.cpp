@@ -1,5 +1,6 @@
 #include "content/scenes/SceneFrame.h"
 
+#include "content/rewards/ItemEffects.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/fitting/CanvasFollowDevice.h"
@@ -30,6 +31,7 @@ SceneFrame AddSceneFrame(Node& scene, Color background, eMusicName music) {
   camera.background = background;
   scene.AddChild("Pools").Add<PoolingManager>();
   if (music != eMusicName::None) scene.AddChild("Music").Add<SceneMusic>(music);
+  AddItemEffects(scene);
 
   Node& canvas = scene.AddChild("Canvas");
   canvas.Add<CanvasScaler>().expand = true;

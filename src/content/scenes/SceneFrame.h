@@ -15,8 +15,8 @@ struct SceneFrame {
   ZazeVaze::CanvasManager& screens;
 };
 
-/// Adds the camera, the pools, the canvas with its screen manager, and the scene's tune. A tune that is playing
-/// already goes on without a break.
+/// Adds the camera, the pools, the reward flights, the canvas with its screen manager, and the scene's tune. A tune
+/// that is playing already goes on without a break.
 SceneFrame AddSceneFrame(Node& scene, Color background, ZazeVaze::eMusicName music = ZazeVaze::eMusicName::None);
 
 }  // namespace content

@@ -1,0 +1,141 @@
+#include "content/album/AlbumPage.h"
+
+#include "content/kit/Kit.h"
+#include "content/rewards/RewardCell.h"
+#include "engine/ui/Layout.h"
+#include "presentation/scrolling/ViewportVisibilityHandler.h"
+#include "screens/album/CollectionItem.h"
+#include "screens/album/CollectionPopup.h"
+#include "screens/album/CollectionShowPopup.h"
+#include "screens/rewards/GiftProgressUI.h"
+#include "screens/rewards/HiddenRewardClick.h"
+#include "services/analytics/ScreenAnalytics.h"
+
+using namespace ProjectTemplate;
+using namespace Vellum::UI;
+using namespace ZazeVaze;
+using AnalyticID::ButtonID;
+using AnalyticID::ScreenID;
+
+namespace content {
+namespace {
+
+constexpr Vec2 kCard{320, 392};
+constexpr float kGap = 24, kWidth = 3 * kCard.x + 2 * kGap;
+constexpr float kHeaderTop = 20, kHeaderHeight = 380;
+
+void BuildCard(Node& root) {
+  // Culling switches all of a card's children on and off, so what has a state of its own lies one level down.
+  Node& face = kit::MakeShape(root, "Face", kit::Shape::Panel, kit::Cream).GetNode();
+  kit::MakeShape(face, "Backdrop", kit::Shape::Well, kit::Lilac, kit::Fill(20, 20, 20, 88));
+  auto& card = root.Add<CollectionItem>();
+  card._btnShow = kit::AddButton(face);
+  face.Add<ScreenAnalytics>(ScreenID::home, ButtonID::cat_collection);
+  constexpr Vec2 kSeat{0, 26};
+  card._spine = kit::MakeCat(face, "idle", {"cat1_1"}, 1, kSeat);
+  card._lockObject = kit::MakePicture(face, "Cat/Silhouettes/0", kit::At(kSeat, {230, 250}));
+  card._lockObject->GetNode().SetName("Silhouette");
+  kit::MakeText(card._lockObject->GetNode(), "Mark", "?", kit::Outlined(84), kit::At({-4, 30}, {100, 110}));
+  card._txtName = kit::MakeText(face, "Name", "", kit::Plain(44), kit::BottomBand(20, 60, 18));
+}
+
+/// What a gift holds, hanging under it. It is narrow, since neighbouring gifts can both be waiting.
+RewardSorter& MakePreview(Node& gift) {
+  const kit::Place hanging{kit::Bottom, kit::Bottom, kit::Top, {0, -6}, {136, 0}};
+  Node& bubble = kit::MakeShape(gift, "Preview", kit::Shape::Panel, kit::Peach, hanging).GetNode();
+  auto& column = bubble.Add<LinearLayoutGroup>(Axis::Vertical);
+  column.padding = {.top = 22, .bottom = 20};
+  column.spacing = 8;
+  bubble.Add<ContentSizeFitter>().vertical = true;
+  bubble.SetActive(false);
+
+  auto& sorter = bubble.Add<RewardSorter>();
+  sorter._content = bubble;
+  sorter._prefab = [](Node& cell) { AddRewardCell(cell, 84)._setDataSceneCoinValue = false; };
+  return sorter;
+}
+
+GiftProgressUI& MakeGift(Node& bar, int index, float along) {
+  Node& node = kit::MakeRect(bar, fmt::format("Gift{}", index), kit::At({along, 0.5F}, {0, -16}, {132, 190}));
+  auto& gift = node.Add<GiftProgressUI>();
+  Node& box = kit::MakeRect(node, "Box");
+  ParticleSystem& sparkles = kit::MakeSparkles(box, kit::At({0, 30}, {150, 150}));
+  sparkles.colors = {kit::Yellow.face, kit::Yellow.edge};
+  sparkles.GetNode().SetSiblingIndex(1);
+  kit::MakePicture(box, "Icons/gift", kit::At({0, 28}, {120, 120})).GetNode().SetAsFirstSibling();
+  kit::MakeBadge(sparkles.GetNode(), "Waiting", "!", kit::At({44, 52}, {56, 56}));
+  gift._listParticle = {sparkles};
+  gift._claimedMark = kit::MakePicture(box, "Icons/check", kit::At({30, 0}, {72, 72})).GetNode();
+  gift._textProgress = kit::MakeText(box, "Milestone", "", kit::Plain(46), kit::BottomBand(0, 56));
+
+  auto& preview = box.Add<HiddenRewardClick>();
+  preview.btn = kit::AddButton(box);
+  preview.reward = MakePreview(node);
+  box.Add<ScreenAnalytics>(ScreenID::home, ButtonID::gift);
+  gift._hiddenRewardClick = preview;
+  return gift;
+}
+
+void MakeHeader(Node& page, CollectionPopup& album) {
+  const auto& table = LevelThemeInfoCollection::Instance();
+  const kit::Place place = kit::At(kit::Top, {0, -kHeaderTop - kHeaderHeight / 2}, {kWidth, kHeaderHeight});
+  Node& header = kit::MakeShape(page, "Header", kit::Shape::Dialog, kit::Cream, place).GetNode();
+  kit::MakeText(header, "Title", "Cat album", kit::Plain(72, TextAlign::Left), kit::TopBand(32, 90, 56));
+
+  Node& count = kit::MakeRow(header, "Count", 4, {kit::TopRight, kit::TopRight, kit::Right, {-56, -78}});
+  album._txtAmount = kit::MakeWord(count, "Amount", "", kit::Plain(72, TextAlign::Center, kit::Berry));
+  kit::MakeWord(count, "Total", fmt::format("/{}", table.CatCollectionInfos.size()),
+                kit::Plain(72, TextAlign::Center, kit::SoftInk));
+
+  album._progress = kit::MakeProgressBar(header, kit::At({-22, -30}, {868, 64}));
+  for (int i = 0; i < std::ssize(table.ListProgressClaim()); ++i) {
+    const auto along =
+        static_cast<float>(table.ListProgressClaim()[i]) / static_cast<float>(table.CatCollectionInfos.size());
+    album._listGiftProgress.emplace_back(MakeGift(album._progress->RectMax(), i, along));
+  }
+}
+
+void BuildCloseUp(Node& root) {
+  const kit::Dialog dialog = kit::MakeDialog(root, "", kit::Purple);
+  dialog.footer.SetActive(false);
+  auto& popup = root.Add<CollectionShowPopup>();
+  popup._animator = dialog.animator;
+  popup._txtName = dialog.title;
+  popup._titleCongratulation =
+      kit::MakeWord(dialog.body, "Congratulation", "A new friend!", kit::Plain(60, TextAlign::Center, kit::Berry))
+          .GetNode();
+
+  Node& portrait =
+      kit::MakeShape(dialog.body, "Portrait", kit::Shape::Well, kit::Lilac, kit::Sized(760, 700)).GetNode();
+  kit::MakeSparkles(portrait, kit::Sized(660, 560));
+  kit::MakePicture(portrait, "Home/cushion", kit::At({0, -225}, {560, 220}));
+  popup._spineUtils = kit::MakeCat(portrait, "ui_win", {"cat1_1"}, 2, {0, 0});
+  popup._txtMessage = kit::MakeParagraph(dialog.body, "Story", "", 740, 52);
+
+  popup._btnClose = kit::MakeCloseButton(dialog);
+  popup._btnClose->GetNode().Add<ScreenAnalytics>(ScreenID::collection_show_popup, ButtonID::close);
+  root.Add<ScreenAnalytics>(ScreenID::collection_show_popup);
+}
+
+}  // namespace
+
+void BuildAlbumPage(Node& page) {
+  // The cards slide away under the header.
+  ScrollView& list =
+      kit::MakeScrollView(page, "Cats", Axis::Vertical, kit::Fill(0, kHeaderTop + kHeaderHeight - 60, 0, 0));
+  auto& grid = list.content->Add<GridLayoutGroup>();
+  grid.columns = 3;
+  grid.cellSize = kCard;
+  grid.spacing = {kGap, kGap};
+  grid.padding = {.top = 60 + kGap, .bottom = 70};
+  list.GetNode().Add<TovixUlts::UI_Utility::ViewportVisibilityHandler>().scrollRect = list;
+
+  auto& album = page.Add<CollectionPopup>();
+  album._content = list.content;
+  album._collectionItem = BuildCard;
+  MakeHeader(page, album);
+}
+
+void RegisterAlbum(Catalog& catalog) { catalog.templates["UI/CollectionShowPopup"] = BuildCloseUp; }
+
+}  // namespace content
