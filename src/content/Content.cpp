@@ -1,9 +1,12 @@
 #include "content/Content.h"
 
+#include "content/album/AlbumPage.h"
 #include "content/popups/Popups.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenes/SplashScene.h"
 #include "content/services/AdServices.h"
 #include "content/standins/StandInCards.h"
+#include "content/victory/Victory.h"
 
 namespace content {
 
@@ -11,6 +14,9 @@ Catalog MakeCatalog() {
   Catalog catalog;
   catalog.scenes["SPL"] = BuildSplashScene;
   AddAdTemplates(catalog);
+  RegisterVictory(catalog);
+  RegisterAlbum(catalog);
+  RegisterRewards(catalog);
   AddStandInCards(catalog);
   RegisterPopups(catalog);
   return catalog;
