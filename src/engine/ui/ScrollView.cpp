@@ -24,7 +24,10 @@ constexpr float kShortestHandle = 0.1F;
 float Approach(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
 // Gives ever less, and never more than the view's own size.
-float Rubber(float pull, float viewSize) { return pull * viewSize / (std::abs(pull) + 2 * viewSize); }
+Vec2 Rubber(Vec2 pull, Vec2 viewSize) { return pull * viewSize / (glm::abs(pull) + 2.0F * viewSize); }
+
+// The pull at which the rubber gives this much.
+Vec2 PullFor(Vec2 give, Vec2 viewSize) { return 2.0F * give * viewSize / glm::max(viewSize - glm::abs(give), 1.0F); }
 
 Rect RectIn(const Node& view, const Node& node) {
   return (view.ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
@@ -56,7 +59,10 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!IsShown()) return;
   _dragging = true;
   _lastPosition = content->AnchoredPosition();
-  _grip = _lastPosition - PointerInView(event);
+  // Content that is caught while it springs back is stretched already, and must not jump.
+  const auto [min, max] = Reach();
+  const Vec2 within = glm::clamp(_lastPosition, min, max);
+  _grip = within + PullFor(_lastPosition - within, glm::max(Viewport().Size(), 1.0F)) - PointerInView(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -64,11 +70,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const auto [min, max] = Reach();
   const Vec2 wanted = PointerInView(event) + _grip;
   Vec2 position = glm::clamp(wanted, min, max);
-  if (elastic) {
-    const Vec2 pull = wanted - position;
-    const Vec2 size = glm::max(Viewport().Size(), 1.0F);
-    position += Vec2(Rubber(pull.x, size.x), Rubber(pull.y, size.y));
-  }
+  if (elastic) position += Rubber(wanted - position, glm::max(Viewport().Size(), 1.0F));
   MoveTo(position);
 }
 
@@ -101,8 +103,7 @@ void ScrollView::OnHidden() {
 ScrollView::Range ScrollView::Reach() const {
   const Node& parent = *content->Parent();
   const Rect view = &parent == &Viewport() ? parent.LocalRect() : RectIn(parent, Viewport());
-  const Vec2 spare = glm::max(view.Size() - content->Size(), 0.0F);
-  const Vec2 size = content->Size() + spare;
+  const Vec2 size = glm::max(content->Size(), view.Size());
   const Vec2 anchor = content->LocalPosition() - content->AnchoredPosition();
   const Vec2 max = view.Min() + size * content->Pivot() - anchor;
   return {max - (size - view.Size()), max};

@@ -94,6 +94,28 @@ TEST_F(WidgetTest, ADragScrollsInsteadOfClickingThenGlidesAndSpringsBack) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetTest, ContentCaughtPastItsEndDoesNotJump) {
+  const ScrollView& list = AddList();
+  Drag(middle, middle + Vec2(0, -1100));
+  Press(middle);
+  const float caught = list.content->AnchoredPosition().y;
+  ASSERT_LT(caught, -100);
+  Move(middle + Vec2(0, -30));
+  EXPECT_NEAR(list.content->AnchoredPosition().y, caught, 1);
+}
+
+TEST_F(WidgetTest, ContentSmallerThanItsViewStaysPutWhateverTheRounding) {
+  Node& view = AddBox(canvas, {400, 600});
+  Node& content = AddBox(view, {400, 100});
+  view.Add<ScrollView>().content = content;
+  for (int i = 0; i < 200; ++i) {
+    view.SetSize({400, 500 + 0.37F * static_cast<float>(i)});
+    content.SetSize({400, 100 + 0.713F * static_cast<float>(i)});
+    Step();
+    ASSERT_EQ(content.AnchoredPosition().y, 0);
+  }
+}
+
 TEST_F(WidgetTest, WheelAndCentringStayWithinTheContent) {
   ScrollView& list = AddList();
   Wheel(middle, {0, -50});
