@@ -84,6 +84,14 @@ void SceneLoadManager::DisableTransitionLoadScene(Action callback) {
   if (LoadingTransitionFX::IsInstanceValid()) LoadingTransitionFX::Instance()->DisableLoading(std::move(callback));
 }
 
+// Coins that have landed since the request would leave the shown balance above the real one in the next scene.
+void SceneLoadManager::LateTick() {
+  const bool aboutToActivate = std::ranges::any_of(listSceneInfo, [](const auto& info) {
+    return info->loadingOperation && info->loadingOperation->allowActivation && !info->loadingOperation->done;
+  });
+  if (aboutToActivate && GameData::IsInstanceValid()) GameData::Instance()->SetDataFake();
+}
+
 void SceneLoadManager::LoadBehindCurtain(const std::string& name, const SceneLoadOptions& options) {
   SetConditionActiveScene(name, true);
   GetSceneInfo(name)->callbackEndLoadScene.Add(Unowned([] { DisableTransitionLoadScene(); }));

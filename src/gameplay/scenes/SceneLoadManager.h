@@ -63,6 +63,7 @@ class SceneLoadManager : public ZazeVaze::SceneSingleton<SceneLoadManager> {
   static void DisableTransitionLoadScene(Action callback = {});
 
  private:
+  void LateTick() override;
   void LoadBehindCurtain(const std::string& name, const SceneLoadOptions& options);
   void LoadAsyncScene(const std::string& name, const SceneLoadOptions& options);
   Routine Load(std::string name, SceneLoadOptions options);

@@ -32,6 +32,7 @@ class LoadingTransitionFX : public SceneSingleton<LoadingTransitionFX> {
 
   Action callBackEndAnimInEvent, callBackEndAnimOutEvent;
   int _raisings = 0;
+  bool _lowering = false;
 };
 
 }  // namespace ZazeVaze
