@@ -155,8 +155,8 @@ void SpineUtils::WhenReady(RoutineHandle& slot, Request request) {
 }
 
 Routine SpineUtils::AwaitReady(Request request) {
-  co_await NextFrame;
-  while (!IsReady()) co_await NextFrame;
+  // Not a frame later: a node that is switched on right after the request would be drawn once without it.
+  co_await Until([this] { return IsReady(); });
   request(*_skeleton);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/MainThread.h"
 #include "engine/scene/Node.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "presentation/skeletal/SpinePooling.h"
@@ -63,14 +64,24 @@ TEST_F(SpineUtilsTest, OnlyTheNewestWaitingRequestOfEachKindActs) {
   EXPECT_EQ(cat.ScaleX(), -1);
 }
 
+TEST_F(SpineUtilsTest, ASkinAskedForJustBeforeShowingIsWornInThatFrame) {
+  SpineUtils& cat = Make("Skeletons/Cat", false);
+  MainThread::Post(cat.Bind([&cat] {
+    cat.SetSkin({"cat2_2"});
+    cat.SetActive(true);
+  }));
+  Step();
+  EXPECT_EQ(cat.CurrentSkinName(), "cat2_2");
+}
+
 TEST_F(SpineUtilsTest, WaitsForAMissingSkeletonAndGivesUpWithItsNode) {
   Node& node = Build([](Node& root) { root.Add<SpineUtils>(); });
   node.Get<SpineUtils>()->SetAnimation("idle", true);
   Step(3);
-  EXPECT_EQ(TimesLogged("Cannot get component"), 4);
+  EXPECT_EQ(TimesLogged("Cannot get component"), 5);
   node.Destroy();
   Step(5);
-  EXPECT_EQ(TimesLogged("Cannot get component"), 5);
+  EXPECT_EQ(TimesLogged("Cannot get component"), 6);
 }
 
 TEST_F(SpineUtilsTest, ALoopCallsBackEveryCycleAndOutlastsAnUnknownName) {
