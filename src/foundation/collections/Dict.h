@@ -24,6 +24,11 @@ class Dict {
     TKey key;
     TValue value;
 
+    /// Clears the key, and leaves the value.
+    Pair& Reset() {
+      key = TKey();
+      return *this;
+    }
     bool operator==(const Pair&) const = default;
   };
 

@@ -17,6 +17,9 @@ using HideInNormalInspector = T;
 /// A text that holds the name of a sorting layer.
 using SortingLayerAtt = std::string;
 
+/// A text that holds the name of an animator's state.
+using AnimName = std::string;
+
 /// A path that is to lead to a T.
 template <class T>
 struct PathResDef : PathResources {

@@ -48,12 +48,6 @@ float TurnSeconds(const ItemFlight& flight) {
   return std::abs(flight.endAngle - flight.startAngle) / kDegreesPerSecond;
 }
 
-void RaiseShownBalance(ItemResourceType type, int share) {
-  GameData& data = *GameData::Instance();
-  if (type == ItemResourceType::Coin) data.CoinFake = SaturatingAdd(data.CoinFake, share);
-  if (type == ItemResourceType::Diamond) data.DiamondFake = SaturatingAdd(data.DiamondFake, share);
-}
-
 }  // namespace
 
 void AddItemEffectManager::OnCreate() {
@@ -233,13 +227,19 @@ void AddItemEffectManager::LaunchSprite(const Route& route) {
 
 Action AddItemEffectManager::Landing(const Route& route, ItemShowController& icon, int share, float swell) {
   return Bind([this, route, icon = Ref(icon), share, swell] {
-    RaiseShownBalance(route.type, share);
-    PostEvent(*this, EventID::UpdateData);
+    SetDataDoneEffectItemUI(route.type, share);
     route.callbackOne();
     icon->SetEffectMoveDone(route.endScale, swell, route.effectItemDone);
     AudioManager::Instance()->Shot(GetNameAudio(route.type));
     Vibration::VibrationManager::Instance()->Vibrate(Vibration::HapticType::Sort);
   });
+}
+
+void AddItemEffectManager::SetDataDoneEffectItemUI(ItemResourceType type, int share) {
+  GameData& data = *GameData::Instance();
+  if (type == ItemResourceType::Coin) data.CoinFake = SaturatingAdd(data.CoinFake, share);
+  if (type == ItemResourceType::Diamond) data.DiamondFake = SaturatingAdd(data.DiamondFake, share);
+  PostEvent(*this, EventID::UpdateData);
 }
 
 }  // namespace ZazeVaze

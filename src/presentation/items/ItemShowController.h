@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <string_view>
 
 #include "engine/draw/Sprite.h"
@@ -53,6 +54,9 @@ class ItemShowUIController : public ItemShowController {
   Node& rect() const { return GetNode(); }
   Vec2 AnchorPos() const;
   void SetAnchorPos(Vec2 position);
+  /// The same with a depth, which on a flat canvas is always 0.
+  glm::vec3 AnchorPos3D() const { return {AnchorPos(), 0}; }
+  void SetAnchorPos3D(glm::vec3 position) { SetAnchorPos({position.x, position.y}); }
 
  private:
   Graphic& Picture() const override;

@@ -6,6 +6,20 @@
 
 namespace TovixUlts::UI_Utility {
 
+template <class Visit>
+void NestedScrollRect::ForEachParentHandler(Visit visit) const {
+  if (!m_parentScrollRect) return;
+  for (const auto& component : m_parentScrollRect->GetNode().Components()) {
+    if (auto* handler = dynamic_cast<DragHandler*>(component.get())) visit(*handler);
+  }
+}
+
+std::vector<DragHandler*> NestedScrollRect::MParentDragHandlers() const {
+  std::vector<DragHandler*> handlers;
+  ForEachParentHandler([&](DragHandler& handler) { handlers.push_back(&handler); });
+  return handlers;
+}
+
 void NestedScrollRect::OnInitializePotentialDrag(const PointerEvent& event) {
   PassToParent(&DragHandler::OnInitializePotentialDrag, event);
   ScrollView::OnInitializePotentialDrag(event);
@@ -29,10 +43,7 @@ void NestedScrollRect::OnEndDrag(const PointerEvent& event) {
 }
 
 void NestedScrollRect::PassToParent(void (DragHandler::*phase)(const PointerEvent&), const PointerEvent& event) const {
-  if (!m_parentScrollRect) return;
-  for (const auto& component : m_parentScrollRect->GetNode().Components()) {
-    if (auto* handler = dynamic_cast<DragHandler*>(component.get())) (handler->*phase)(event);
-  }
+  ForEachParentHandler([&](DragHandler& handler) { (handler.*phase)(event); });
 }
 
 }  // namespace TovixUlts::UI_Utility

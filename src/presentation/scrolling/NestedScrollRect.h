@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/ScrollView.h"
 
 namespace TovixUlts::UI_Utility {
@@ -14,6 +16,11 @@ class NestedScrollRect : public ScrollView {
   void SetParentScrollRect(Ref<ScrollView> parent) { m_parentScrollRect = parent; }
   /// Whether the drag under way goes to the parent.
   bool MRouteToParent() const { return m_routeToParent; }
+  // The parent's handlers of each phase of a drag. One interface has all four, so they are the same.
+  std::vector<DragHandler*> MParentInitializePotentialDragHandlers() const { return MParentDragHandlers(); }
+  std::vector<DragHandler*> MParentBeginDragHandlers() const { return MParentDragHandlers(); }
+  std::vector<DragHandler*> MParentDragHandlers() const;
+  std::vector<DragHandler*> MParentEndDragHandlers() const { return MParentDragHandlers(); }
 
   void OnInitializePotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
@@ -21,6 +28,8 @@ class NestedScrollRect : public ScrollView {
   void OnEndDrag(const PointerEvent& event) override;
 
  private:
+  template <class Visit>
+  void ForEachParentHandler(Visit visit) const;
   void PassToParent(void (DragHandler::*phase)(const PointerEvent&), const PointerEvent& event) const;
 
   bool m_routeToParent = false;
