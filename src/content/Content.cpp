@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/album/AlbumPage.h"
+#include "content/level/GamePlayScene.h"
 #include "content/popups/Popups.h"
 #include "content/rewards/Rewards.h"
 #include "content/scenes/SplashScene.h"
@@ -19,6 +20,7 @@ Catalog MakeCatalog() {
   RegisterRewards(catalog);
   AddStandInCards(catalog);
   RegisterPopups(catalog);
+  RegisterGamePlay(catalog);
   return catalog;
 }
 

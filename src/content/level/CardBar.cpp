@@ -1,0 +1,78 @@
+#include "content/level/CardBar.h"
+
+#include "content/kit/Kit.h"
+#include "content/level/ScrollCue.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "gameplay/menu/CharacterItemUI.h"
+#include "gameplay/menu/GameplayMenu.h"
+
+using namespace ProjectTemplate;
+
+namespace content {
+namespace {
+
+// Four fit on the narrowest screen, and a fifth shows its edge.
+constexpr Vec2 kSlot{200, 270};
+constexpr float kGap = 12;
+constexpr float kCatSize = 0.73F;
+
+void BuildCard(Node& root) {
+  // The first level's hand starts at this pivot, with its fingertip well below.
+  root.SetPivot(kit::Top);
+  auto& card = root.Add<CharacterItemUI>();
+  card._canvasGroup = root.Add<CanvasGroup>();
+  card._layoutElement = root.Add<LayoutElement>();
+  card._layoutElement->SetMinSize(kSlot);
+
+  Image& face = kit::MakeShape(root, "Face", kit::Shape::Panel, kit::Cream, kit::Sized(kSlot.x - kGap, kSlot.y));
+  face.raycastTarget = true;
+  Image& shadow = kit::MakeShape(face.GetNode(), "Shadow", kit::Shape::Well, kit::Sand, kit::At({0, -50}, {260, 78}));
+  shadow.GetNode().SetScale({0.52F, 0.3F});
+  card._nameText = kit::MakeText(face.GetNode(), "Name", "", kit::Plain(38), kit::BottomBand(16, 48, 10));
+
+  card._parentIconChar = kit::MakeRect(face.GetNode(), "Holder", kit::At({0, 22}, {0, 0}));
+  card._spineIcon = kit::MakeCat(*card._parentIconChar, "idle", {"cat0_0"}, kCatSize);
+  card._spineIcon->SkeletonComponent()->detail = 1 / kCatSize;
+  card._pivotIcon = card._spineIcon->GetNode();
+}
+
+void AddCue(ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
+  const Vec2 side = 2.0F * (edge - kit::Middle);
+  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, -34.0F * side, {84, 84}));
+  Node& arrow = kit::MakePicture(sign, icon, kit::Fill()).GetNode();
+  const Curve nudge{{0, 0}, {0.5F, 10 * side.x}, {1, 0}};
+  kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
+  sign.SetActive(false);
+  bar.GetNode().Add<ScrollCue>(bar, side, sign);
+}
+
+Node& MakePoint(Node& parent, std::string name, float y) {
+  Node& point = parent.AddChild(std::move(name));
+  point.SetLocalPosition({0, y});
+  return point;
+}
+
+}  // namespace
+
+void AddCardBar(Node& parent, const kit::Place& place, GameplayMenu& menu) {
+  ScrollView& bar = kit::MakeScrollView(parent, "Cards", Axis::Horizontal, place);
+  bar.content->SetPivot(kit::Middle);  // The last few gather in the middle.
+  auto& row = bar.content->Add<LinearLayoutGroup>(Axis::Horizontal);
+  row.padding = {.left = 24, .right = 12};
+  row.controlWidth = row.controlHeight = row.expandHeight = true;
+  AddCue(bar, "MoreLeft", kit::Left, "Icons/arrow_left");
+  AddCue(bar, "MoreRight", kit::Right, "Icons/arrow_right");
+
+  menu._scroll = bar;
+  menu._containerCharacterUIItems = bar.content;
+  menu._characterItemPrefab = BuildCard;
+
+  Node& rulers = parent.AddChild("Rulers");
+  menu._pos1 = MakePoint(rulers, "CardFrom", 0);
+  menu._pos2 = MakePoint(rulers, "CardTo", 100 * kCatSize);
+  menu._posref1 = MakePoint(rulers, "SeatFrom", 0);
+  menu._posref2 = MakePoint(rulers, "SeatTo", 100);
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/kit/Place.h"
+
+namespace ProjectTemplate {
+class GameplayMenu;
+}
+
+namespace content {
+
+/// Adds the scrolling bar of cats that wait for their seats, and gives the menu the template of a card.
+void AddCardBar(Node& parent, const kit::Place& place, ProjectTemplate::GameplayMenu& menu);
+
+}  // namespace content

@@ -1,0 +1,105 @@
+#include "content/level/ClueList.h"
+
+#include "content/kit/Kit.h"
+#include "content/level/ScrollCue.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "gameplay/menu/ClueItem.h"
+#include "gameplay/menu/GameplayMenu.h"
+#include "gameplay/menu/NameClicker.h"
+
+using namespace ProjectTemplate;
+
+namespace content {
+namespace {
+
+/// Dark enough for the purple of a hard level's names to reach 4.5:1.
+constexpr Color kMidnight = Color::Hex(0x1E1233);
+/// Shows on cream and on midnight alike.
+constexpr Color kRule = Color::Hex(0xB89B80, 0.35F);
+
+Node& Overlay(Node& node) {
+  node.Add<LayoutElement>().ignoreLayout = true;
+  return node;
+}
+
+Node& MakeEraseGround(Node& row, std::string name, float alpha) {
+  Node& ground =
+      kit::MakeShape(row, std::move(name), kit::Shape::Well, kit::Pink.face.WithAlpha(alpha), kit::Fill(12, 4, 26, 4))
+          .GetNode();
+  ground.SetActive(false);
+  return Overlay(ground);
+}
+
+void AddMarks(Node& row, ClueItem& clue) {
+  const kit::Place place = kit::At(kit::Right, {-72, 0}, {64, 64});
+  clue._checkContent = Overlay(kit::MakePicture(row, "Icons/ring", place).GetNode());
+  clue._check = kit::MakePicture(*clue._checkContent, "Icons/check", kit::Fill(-2)).GetNode();
+  AnimationClip stamp{.length = 0.2F};
+  stamp.tracks.push_back({clue._check, AnimationClip::Property::Scale, {{0, 0.3F}, {0.2F, 1, Ease::OutBack}}});
+  clue._check->Add<Animator>().AddState("stamp", std::move(stamp));
+  clue._check->SetActive(false);
+
+  clue._checkEraseContent = Overlay(kit::MakePicture(row, "Icons/erase", place).GetNode());
+  kit::AddPulse(*clue._checkEraseContent, 0.18F);
+  clue._checkEraseContent->SetActive(false);
+}
+
+void BuildClueRow(Node& root) {
+  auto& clue = root.Add<ClueItem>();
+  clue._canvasGroup = root.Add<CanvasGroup>();
+  clue._layoutElement = root.Add<LayoutElement>();
+  clue._layoutElement->SetMinSize({-1, 98});
+  auto& column = root.Add<LinearLayoutGroup>(Axis::Vertical);
+  column.padding = {.left = 36, .top = 14, .right = 122, .bottom = 14};
+  column.controlWidth = column.controlHeight = column.expandWidth = column.expandHeight = true;
+
+  clue._evenBg = MakeEraseGround(root, "EvenGround", 0.2F);
+  clue._oddBg = MakeEraseGround(root, "OddGround", 0.11F);
+  Overlay(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
+
+  clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));
+  clue._text->raycastTarget = true;
+  auto& names = clue._text->GetNode().Add<NameClicker>();
+  names._text = clue._text;
+  names.item = clue;
+
+  AddMarks(root, clue);
+  clue._btnClick = kit::AddButton(Overlay(kit::MakeRect(root, "EraseClue")));
+  clue._btnClick->SetActive(false);
+}
+
+void AddCue(Node& panel, ScrollView& list) {
+  Node& sign =
+      kit::MakeShape(panel, "MoreClues", kit::Shape::Tag, kit::Yellow.face, kit::At(kit::Bottom, {0, 8}, {268, 52}))
+          .GetNode();
+  kit::MakeText(sign, "Label", "More clues", kit::Plain(kit::kSmallestText), kit::Fill(16, 0, 56, 0));
+  Node& arrow = kit::MakePicture(sign, "Icons/arrow_right", kit::At(kit::Right, {-40, -4}, {38, 38})).GetNode();
+  arrow.SetRotation(-90);
+  kit::AddBob(arrow, 6, 1);
+  sign.SetActive(false);
+  panel.Add<ScrollCue>(list, Vec2(0, -1), sign);
+}
+
+}  // namespace
+
+void AddClueList(Node& parent, const kit::Place& place, GameplayMenu& menu) {
+  Image& panel = kit::MakeShape(parent, "CluePanel", kit::Shape::Panel, kit::Cream, place);
+  ScrollView& list = kit::MakeScrollView(panel.GetNode(), "Clues", Axis::Vertical, kit::Fill(6));
+  auto& column = list.content->Add<LinearLayoutGroup>(Axis::Vertical);
+  column.padding = {.top = 10, .bottom = 10};
+  column.controlWidth = column.controlHeight = column.expandWidth = true;
+  AddCue(panel.GetNode(), list);
+
+  menu._containerClueItems = list.content;
+  menu._cluePrefab = BuildClueRow;
+  menu.clueBGUI = panel;
+  menu.handleImage = list.handle->Get<Image>();
+  menu.NameColor = "C23357";
+  menu.ClueColor = kit::Ink;
+  menu.clueBGSprite = kit::ShapeSprite(kit::Shape::Panel, kMidnight);
+  menu.handleImageColor = kit::Purple.face;
+  menu.hardClueColor = kit::Cream;
+}
+
+}  // namespace content
