@@ -1,0 +1,300 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numeric>
+
+#include "levels/check/LevelCheck.h"
+#include "levels/check/LevelFile.h"
+#include "levels/check/Walkthrough.h"
+#include "levels/generator/Generator.h"
+
+namespace levels {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr int kLevelCount = 100;
+
+std::string Assets() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"; }
+
+Level Shipped(int number) { return ParseLevel(ReadFile(LevelPath(Assets(), number))); }
+
+void ForEachLevel(int from, const std::function<void(const Level&)>& test) {
+  for (int number = from; number <= kLevelCount; ++number) {
+    SCOPED_TRACE("Level " + std::to_string(number));
+    test(Shipped(number));
+  }
+}
+
+class Levels : public testing::Test {
+ protected:
+  const Lettering _lettering{Assets() + "/Fonts/Quicksand-Bold.ttf"};
+  const LevelCheck _check{Assets(), _lettering};
+};
+
+using LevelChecking = Levels;
+using LongLevelGenerator = Levels;
+
+// Two pairs of cats in two rows. No clue strikes out a whole row by itself: only supposing that Miso sits in front
+// shows that Tofu would too.
+constexpr const char* kHardLevel = R"({
+  "place": "sunroom", "hard": true, "catScale": 0.8,
+  "seats": [
+    {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-1, 1], "tags": ["back"]},
+    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1, 1], "tags": ["back"]},
+    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [-1, -1], "tags": ["front"]},
+    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [1, -1], "tags": ["front"]},
+    {"ID": 9, "name": "Duke", "catID": 2, "colorID": 5, "position": [0, 0], "decoration": true}],
+  "relations": {"justLeft": [[7, 1], [2, 3]]},
+  "clues": [
+    {"text": "{7} is just left of {1}.", "args": [7, 1], "rule": ["rel", "justLeft", 7, 1]},
+    {"text": "{2} is just left of {3}.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
+    {"text": "{7} or {1} is at the back.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}]
+})";
+
+Clue MisoAt(const std::string& tag) { return {"{7} is there.", {7}, {Rule::Op::At, tag, {7}}}; }
+
+TEST_F(LevelChecking, AcceptsAFairLevel) {
+  Level level = ParseLevel(kHardLevel);
+  EXPECT_THAT(_check.Check(level), IsEmpty());
+  level.hard = false;
+  level.clues.back() = MisoAt("back");
+  EXPECT_THAT(_check.Check(ParseLevel(FormatLevel(level))), IsEmpty());
+}
+
+TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
+  const std::pair<const char*, void (*)(Level&)> cases[] = {
+      {"no solution", [](Level& l) { l.clues.push_back(MisoAt("front")); }},
+      {"several solutions: (Miso on 7, Tofu on 1, Bean on 2, Olive on 3) and (Miso on 2, Tofu on 3, Bean on 7, Olive "
+       "on 1)",
+       [](Level& l) { l.clues.pop_back(); }},
+      {"where they do not belong: (Miso on 2,", [](Level& l) { l.clues.back() = MisoAt("front"); }},
+      {"a guess is needed", [](Level& l) { l.hard = false; }},
+      {"marked hard, but needs no supposing", [](Level& l) { l.clues.push_back(MisoAt("back")); }},
+      {"ID 7 is repeated", [](Level& l) { l.seats[1].id = 7; }},
+      {"no cat has a card", [](Level& l) { std::ranges::for_each(l.seats, [](Seat& seat) { seat.given = true; }); }},
+      {"Bean is in no clue's args", [](Level& l) { l.clues.erase(l.clues.begin() + 1); }},
+      {"it has no args", [](Level& l) { l.clues[0].args.clear(); }},
+      {"its args are not those of its cats that have a card", [](Level& l) { l.seats[0].given = true; }},
+      {"the text's cats are not the rule's", [](Level& l) { l.clues[0].text = "{7} is just left of {2}."; }},
+      {"the text's cats are not the rule's", [](Level& l) { l.clues[0].text += " {b}"; }},
+      {"cat 9 is not in the puzzle", [](Level& l) { l.clues[0].rule.cats[0] = 9; }},
+      {"more than two lines",
+       [](Level& l) {
+         l.clues[0].text += " How that came about is a very long story, and there is no room for it here.";
+       }},
+      {"unknown tag \"lamp\"", [](Level& l) { l.clues[2].rule.parts[1].name = "lamp"; }},
+      {"unknown relation \"beside\"", [](Level& l) { l.clues[0].rule.name = "beside"; }},
+      {"relation \"justLeft\" names an unknown seat", [](Level& l) { l.relations["justLeft"].emplace_back(1, 5); }},
+      {"unknown skin \"cat0_6\"", [](Level& l) { l.seats[1].colorID = 6; }},
+      {"unknown skin \"monocle\"", [](Level& l) { l.seats[1].mixStringName = "monocle"; }},
+      {"unknown art", [](Level& l) { l.picture.push_back({"Art/Places/sunroom/piano"}); }},
+      {"\"Marmalade\" does not fit a card", [](Level& l) { l.seats[0].name = "Marmalade"; }},
+      {"Miso and Milo are too alike", [](Level& l) { l.seats[1].name = "Milo"; }},
+      {"Tofu and Bean are too alike", [](Level& l) { l.seats[2].colorID = 0; }},
+      {"Miso and Tofu overlap", [](Level& l) { l.seats[1].position.x = -0.5; }},
+      // Far enough apart for the cats, but not for the upper one's label.
+      {"Miso and Bean overlap", [](Level& l) { l.seats[2].position.y = 0.1; }},
+      {"Olive is partly off the stage", [](Level& l) { l.seats[3].position.y = -1.7; }},
+  };
+  for (const auto& [fault, damage] : cases) {
+    Level level = ParseLevel(kHardLevel);
+    damage(level);
+    EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
+  }
+}
+
+TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {
+  EXPECT_THAT(_check.CheckFile(kLevelCount + 1), ElementsAre(StartsWith("Level 101: cannot read")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"any\"", "\"some\"")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"justLeft\", 7, 1", "\"justLeft\", 7")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"ID\": 7,", "")));
+}
+
+TEST_F(Levels, AllAreFair) {
+  for (int number = 1; number <= kLevelCount; ++number) EXPECT_THAT(_check.CheckFile(number), IsEmpty());
+}
+
+// `seatOf` maps a cat's ID to the seat that it is tried on.
+bool Holds(const Level& level, const Rule& rule, const std::vector<int>& seatOf) {
+  const auto holds = [&](const Rule& part) { return Holds(level, part, seatOf); };
+  if (rule.op == Rule::Op::At) return std::ranges::count(level.Find(seatOf[rule.cats[0]])->tags, rule.name) > 0;
+  if (rule.op == Rule::Op::Rel) {
+    return std::ranges::count(level.relations.at(rule.name), std::pair(seatOf[rule.cats[0]], seatOf[rule.cats[1]])) > 0;
+  }
+  if (rule.op == Rule::Op::Not) return !holds(rule.parts[0]);
+  return rule.op == Rule::Op::All ? std::ranges::all_of(rule.parts, holds) : std::ranges::any_of(rule.parts, holds);
+}
+
+size_t CountSeatingsByTryingAll(const Level& level) {
+  std::vector<int> seatOf(level.seats.size());
+  std::iota(seatOf.begin(), seatOf.end(), 0);
+  size_t count = 0;
+  do {
+    count += std::ranges::all_of(level.seats, [&](const Seat& s) { return !s.given || seatOf[s.id] == s.id; }) &&
+             std::ranges::all_of(level.clues, [&](const Clue& clue) { return Holds(level, clue.rule, seatOf); });
+  } while (std::ranges::next_permutation(seatOf).found);
+  return count;
+}
+
+// Every proof rests on the solver never striking out a seat that is possible.
+TEST_F(Levels, SolverFindsTheSeatingsThatTryingAllFinds) {
+  ForEachLevel(1, [](Level level) {
+    if (level.seats.size() > 6) return;
+    for (; !level.clues.empty(); level.clues.pop_back()) {
+      const Board board(level);
+      const auto constraints = board.Compile(level.clues);
+      EXPECT_THAT(Solver(board.Size(), board.Given()).Seatings(AllOf(constraints), 1000),
+                  SizeIs(CountSeatingsByTryingAll(level)));
+    }
+  });
+}
+
+TEST_F(Levels, FirstTwoSuitTheTutorial) {
+  const auto ids = [](const Level& level) {
+    std::vector<int> inBarOrder;
+    for (const Seat& seat : level.seats) inBarOrder.push_back(seat.HasCard() ? seat.id : -1);
+    return inBarOrder;
+  };
+  EXPECT_THAT(ids(Shipped(1)), ElementsAre(1, 0));
+  EXPECT_THAT(ids(Shipped(2)), testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Levels, LateOnesHaveTenCatsOrMore) {
+  ForEachLevel(76, [](const Level& level) { EXPECT_GE(level.seats.size(), 10u); });
+}
+
+TEST_F(Levels, HardOnesAreListedAndFollowedByABreather) {
+  std::vector<int> hard;
+  for (int number = 1; number <= kLevelCount; ++number) {
+    const Level level = Shipped(number);
+    if (!level.hard) continue;
+    hard.push_back(number);
+    const Level next = Shipped(number + 1);
+    EXPECT_TRUE(!next.hard && next.CardCount() < level.CardCount()) << number;
+  }
+  ASSERT_GE(hard.size(), 10u);
+  EXPECT_GE(hard.front(), 10);
+  EXPECT_EQ(ReadHardLevels(Assets()), hard);
+}
+
+TEST_F(Levels, EachKindOfClueIsFirstMetInAnEasyOne) {
+  std::set<std::string> kinds;
+  ForEachLevel(1, [&](const Level& level) {
+    for (const Clue& clue : level.clues) {
+      EXPECT_FALSE(kinds.insert(clue.rule.Shape()).second && level.hard) << clue.text;
+    }
+  });
+  EXPECT_GE(kinds.size(), 12u);
+}
+
+TEST_F(Levels, FromTheTenthOnNoClueCanBeSpared) {
+  ForEachLevel(10, [](const Level& level) {
+    const Board board(level);
+    const auto constraints = board.Compile(level.clues);
+    for (size_t spared = 0; spared < constraints.size(); ++spared) {
+      ClueSet rest = AllOf(constraints);
+      std::erase(rest, &constraints[spared]);
+      EXPECT_FALSE(Solves(board, rest, level.hard)) << level.clues[spared].text;
+    }
+  });
+}
+
+TEST_F(Levels, FromTheTwentiethOnFewCatsFollowFromOneClue) {
+  const auto plainCats = [](const Level& level) {
+    const Board board(level);
+    return Count(PlacedByOneClue(board, AllOf(board.Compile(level.clues))));
+  };
+  EXPECT_EQ(plainCats(Shipped(2)), 2);
+  ForEachLevel(20, [&](const Level& level) { EXPECT_LE(3 * plainCats(level), level.CardCount()); });
+}
+
+TEST_F(Levels, NoneNeedsAPencil) {
+  ForEachLevel(1, [](const Level& level) {
+    const Board board(level);
+    EXPECT_TRUE(WalkThrough(board, AllOf(board.Compile(level.clues)), {3, level.hard}));
+  });
+}
+
+// What is left of a puzzle when its cats, seats, tags and relations lose their names: for each cat, how many cats and
+// how many ways each of its clues has. Puzzles that differ in this differ under any renaming.
+TEST_F(Levels, NoTwoAreOnePuzzleUnderOtherNames) {
+  using Cat = std::multiset<std::pair<size_t, size_t>>;
+  std::set<std::multiset<Cat>> puzzles;
+  ForEachLevel(1, [&](const Level& level) {
+    const Board board(level);
+    std::vector<Cat> cats(board.Size());
+    for (const Constraint& clue : board.Compile(level.clues)) {
+      for (const int cat : clue.cats) cats[cat].emplace(clue.cats.size(), clue.ways.size());
+    }
+    EXPECT_TRUE(puzzles.emplace(cats.begin(), cats.end()).second);
+  });
+}
+
+TEST_F(Levels, PlacesLayoutsAndCastAreVaried) {
+  std::set<std::string> places, names, wear;
+  std::set<int> breeds, coats;
+  std::set<std::set<std::pair<double, double>>> layouts;
+  std::string lastPlace;
+  ForEachLevel(1, [&](const Level& level) {
+    EXPECT_NE(std::exchange(lastPlace, level.place), level.place);
+    places.insert(level.place);
+    std::set<std::pair<double, double>> layout;
+    for (const Seat& seat : level.seats) {
+      layout.emplace(seat.position.x, seat.position.y);
+      names.insert(seat.name);
+      breeds.insert(seat.catID);
+      coats.insert(seat.colorID);
+      if (!seat.mixStringName.empty()) wear.insert(seat.mixStringName);
+    }
+    layouts.insert(layout);
+  });
+  EXPECT_GE(places.size(), 10u);
+  EXPECT_GE(layouts.size(), 20u);
+  EXPECT_GE(names.size(), 60u);
+  EXPECT_GE(breeds.size(), 8u);
+  EXPECT_GE(coats.size(), 6u);
+  EXPECT_GE(wear.size(), 10u);
+}
+
+TEST_F(Levels, EachThingInThePictureIsTaggedOnTheSeatNearestToIt) {
+  ForEachLevel(1, [](const Level& level) {
+    std::map<std::string, std::set<int>> tagged;
+    for (const Seat& seat : level.seats) {
+      for (const std::string& tag : seat.tags) tagged["Art/Places/" + level.place + "/" + tag].insert(seat.id);
+    }
+    std::map<std::string, std::set<int>> drawn;
+    for (const Sprite& sprite : level.picture) {
+      if (!tagged.contains(sprite.art)) continue;
+      // Height counts for less, since what hangs over a seat hangs well clear of its cat.
+      const auto distance = [&](const Seat& seat) {
+        return std::hypot(seat.position.x - sprite.position.x, (seat.position.y - sprite.position.y) / 2);
+      };
+      drawn[sprite.art].insert(std::ranges::min(level.seats, {}, distance).id);
+    }
+    EXPECT_THAT(drawn, testing::Not(IsEmpty()));
+    EXPECT_THAT(drawn, testing::IsSubsetOf(tagged));
+  });
+}
+
+TEST_F(LongLevelGenerator, MakesTheLevelsThatAreShipped) {
+  const Material material = Material::Read(LEVELS_DATA_DIR);
+  Generator generator(material, _lettering);
+  // As far as the first hard one: all of them would take minutes.
+  for (const Outline& outline : material.plan) {
+    EXPECT_EQ(FormatLevel(generator.Make(outline)), ReadFile(LevelPath(Assets(), outline.number)));
+    if (outline.hard) break;
+  }
+}
+
+}  // namespace
+}  // namespace levels

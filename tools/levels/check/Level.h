@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace levels {
+
+/// Pixels of art, and of a 1080-wide screen, in one world unit.
+inline constexpr double kPixelsPerUnit = 234;
+
+/// A place in the picture, in world units from the middle of the stage, y up.
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+/// The logic of a clue.
+struct Rule {
+  enum class Op { At, Rel, Not, All, Any };
+
+  Op op = Op::At;
+  std::string name;         ///< The tag of `At`, the relation of `Rel`.
+  std::vector<int> cats;    ///< One for `At`, two for `Rel`.
+  std::vector<Rule> parts;  ///< One for `Not`, one or more for `All` and `Any`.
+
+  /// Every cat that the rule speaks of, at any depth.
+  std::set<int> Cats() const;
+  /// The rule without its cats and tags, such as "not(beside)": clues of one shape are one kind of clue.
+  std::string Shape() const;
+};
+
+/// A seat, and the cat that belongs on it.
+struct Seat {
+  int id = 0;
+  std::string name;
+  int catID = 0;
+  int colorID = 0;
+  std::string mixStringName;
+  Point position;
+  std::vector<std::string> tags;
+  bool given = false;
+  bool decoration = false;
+
+  bool HasCard() const { return !given && !decoration; }
+};
+
+struct Clue {
+  std::string text;
+  std::vector<int> args;
+  Rule rule;
+};
+
+/// One piece of art in a level's picture.
+struct Sprite {
+  std::string art;
+  Point position;
+  double scale = 1;
+};
+
+/// What a level file holds.
+struct Level {
+  std::string place;
+  bool hard = false;
+  double catScale = 1;
+  std::vector<Seat> seats;
+  std::map<std::string, std::vector<std::pair<int, int>>> relations;
+  std::vector<Clue> clues;
+  std::vector<Sprite> picture;
+
+  int CardCount() const;
+  /// The seat with this ID, or null.
+  const Seat* Find(int id) const;
+  /// A clue's text as the player reads it, with names in place of the braces.
+  std::string Spell(std::string text) const;
+};
+
+/// Replaces every `from` in the text.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+
+}  // namespace levels

@@ -1,0 +1,196 @@
+#include "levels/check/LevelCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+
+#include "levels/check/LevelFile.h"
+#include "levels/check/Solver.h"
+
+namespace levels {
+namespace {
+
+constexpr size_t kMaxNameLength = 7;
+
+/// A rectangle in pixels from the middle of the stage, y up.
+struct Box {
+  double left, right, bottom, top;
+
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool Contains(const Box& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
+};
+
+constexpr Box kStage{-540, 540, -490, 490};
+// About a seat's position at a cat scale of 1, from whisker to tail and from paws to the top of a hat.
+constexpr Box kCat{-95, 100, -100, 135};
+constexpr double kLabelGap = 4;
+constexpr double kLabelHeight = 52;
+
+std::array<Box, 2> CatAndLabel(const Seat& seat, double scale, double labelWidth) {
+  const double x = seat.position.x * kPixelsPerUnit;
+  const double y = seat.position.y * kPixelsPerUnit;
+  const Box cat{x + kCat.left * scale, x + kCat.right * scale, y + kCat.bottom * scale, y + kCat.top * scale};
+  const double labelTop = cat.bottom - kLabelGap;
+  return {cat, {x - labelWidth / 2, x + labelWidth / 2, labelTop - kLabelHeight, labelTop}};
+}
+
+std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
+
+std::set<int> CatsInBraces(const std::string& text) {
+  std::set<int> cats;
+  for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+    int id = -1;
+    const char* end = std::from_chars(text.data() + at + 1, text.data() + text.size(), id).ptr;
+    cats.insert(*end == '}' ? id : -1);
+  }
+  return cats;
+}
+
+void CheckSeats(const Level& level, Faults& faults) {
+  std::set<int> ids;
+  for (const Seat& seat : level.seats) {
+    if (!ids.insert(seat.id).second) faults.push_back(fmt::format("ID {} is repeated", seat.id));
+  }
+  if (level.CardCount() == 0) faults.push_back("no cat has a card");
+  if (level.seats.size() > kMaxSeats) faults.push_back(fmt::format("there are more than {} seats", kMaxSeats));
+  for (const auto& [name, pairs] : level.relations) {
+    const auto strays = [&](const auto& pair) { return !ids.contains(pair.first) || !ids.contains(pair.second); };
+    if (std::ranges::any_of(pairs, strays))
+      faults.push_back(fmt::format("relation \"{}\" names an unknown seat", name));
+  }
+}
+
+void CheckVocabulary(const Level& level, const Rule& rule, Faults& faults) {
+  const auto hasTag = [&](const Seat& seat) { return !seat.decoration && std::ranges::count(seat.tags, rule.name); };
+  if (rule.op == Rule::Op::At && std::ranges::none_of(level.seats, hasTag)) {
+    faults.push_back(fmt::format("unknown tag \"{}\"", rule.name));
+  }
+  if (rule.op == Rule::Op::Rel && !level.relations.contains(rule.name)) {
+    faults.push_back(fmt::format("unknown relation \"{}\"", rule.name));
+  }
+  for (const Rule& part : rule.parts) CheckVocabulary(level, part, faults);
+}
+
+void CheckEveryCardHasAClue(const Level& level, Faults& faults) {
+  for (const Seat& seat : level.seats) {
+    const auto waitsForIt = [&](const Clue& clue) { return std::ranges::count(clue.args, seat.id) > 0; };
+    if (seat.HasCard() && std::ranges::none_of(level.clues, waitsForIt)) {
+      faults.push_back(fmt::format("{} is in no clue's args", seat.name));
+    }
+  }
+}
+
+std::string Describe(const Level& level, const Board& board, const std::vector<int>& seating) {
+  std::vector<std::string> places;
+  for (int cat = 0; cat < board.Size(); ++cat) {
+    places.push_back(fmt::format("{} on {}", level.Find(board.IdOf(cat))->name, board.IdOf(seating[cat])));
+  }
+  return fmt::format("({})", fmt::join(places, ", "));
+}
+
+Faults CheckLogic(const Level& level) {
+  const Board board(level);
+  const std::vector<Constraint> constraints = board.Compile(level.clues);
+  const ClueSet clues = AllOf(constraints);
+
+  const auto seatings = Solver(board.Size(), board.Given()).Seatings(clues, 2);
+  if (seatings.empty()) return {"no solution"};
+  const std::string first = Describe(level, board, seatings.front());
+  if (seatings.size() > 1) return {"several solutions: " + first + " and " + Describe(level, board, seatings[1])};
+  if (!std::ranges::is_sorted(seatings.front())) return {"the clues seat cats where they do not belong: " + first};
+  if (!Solves(board, clues, level.hard)) return {"a guess is needed"};
+  if (level.hard && Solves(board, clues, false)) return {"it is marked hard, but needs no supposing"};
+  return {};
+}
+
+}  // namespace
+
+LevelCheck::LevelCheck(std::string assets, const Lettering& lettering)
+    : _assets(std::move(assets)), _lettering(lettering), _skins(ReadSkins(_assets)) {}
+
+Faults LevelCheck::CheckFile(int number) const {
+  Faults faults;
+  try {
+    faults = Check(ParseLevel(ReadFile(LevelPath(_assets, number))));
+  } catch (const std::exception& error) {
+    faults = {error.what()};
+  }
+  for (std::string& fault : faults) fault = fmt::format("Level {}: {}", number, fault);
+  return faults;
+}
+
+Faults LevelCheck::Check(const Level& level) const {
+  Faults faults;
+  CheckSeats(level, faults);
+  for (const Clue& clue : level.clues) CheckClue(level, clue, faults);
+  // The solver can be asked only about a level whose rules make sense.
+  if (faults.empty()) faults = CheckLogic(level);
+  CheckEveryCardHasAClue(level, faults);
+  CheckCast(level, faults);
+  CheckPicture(level, faults);
+  return faults;
+}
+
+void LevelCheck::CheckCast(const Level& level, Faults& faults) const {
+  for (auto seat = level.seats.begin(); seat != level.seats.end(); ++seat) {
+    for (const std::string& skin : {fmt::format("cat{}_{}", seat->catID, seat->colorID), seat->mixStringName}) {
+      if (!skin.empty() && !_skins.contains(skin)) faults.push_back(fmt::format("unknown skin \"{}\"", skin));
+    }
+    if (seat->name.empty() || seat->name.size() > kMaxNameLength) {
+      faults.push_back(fmt::format("the name \"{}\" does not fit a card", seat->name));
+    }
+    for (auto other = level.seats.begin(); other != seat; ++other) {
+      if (EasilyConfused(*other, *seat))
+        faults.push_back(fmt::format("{} and {} are too alike", other->name, seat->name));
+    }
+  }
+}
+
+void LevelCheck::CheckClue(const Level& level, const Clue& clue, Faults& faults) const {
+  Faults own;
+  const std::set<int> cats = clue.rule.Cats();
+  std::set<int> cards;
+  for (const int id : cats) {
+    const Seat* seat = level.Find(id);
+    if (!seat || seat->decoration) own.push_back(fmt::format("cat {} is not in the puzzle", id));
+    if (seat && seat->HasCard()) cards.insert(id);
+  }
+  if (cats.size() > kMaxClueCats) own.push_back(fmt::format("it names more than {} cats", kMaxClueCats));
+  if (CatsInBraces(clue.text) != cats) own.push_back("the text's cats are not the rule's");
+  if (clue.args.empty()) {
+    own.push_back("it has no args");
+  } else if (std::set(clue.args.begin(), clue.args.end()) != cards) {
+    own.push_back("its args are not those of its cats that have a card");
+  }
+  if (!_lettering.FitsClueRow(level.Spell(clue.text))) own.push_back("it takes more than two lines");
+  CheckVocabulary(level, clue.rule, own);
+  for (const std::string& fault : own) faults.push_back(fmt::format("clue \"{}\": {}", clue.text, fault));
+}
+
+void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
+  std::vector<std::pair<const Seat*, Box>> boxes;
+  for (const Seat& seat : level.seats) {
+    std::set<std::string> touched;
+    for (const Box& box : CatAndLabel(seat, level.catScale, _lettering.LabelWidth(seat.name))) {
+      if (!kStage.Contains(box)) faults.push_back(fmt::format("{} is partly off the stage", seat.name));
+      for (const auto& [other, otherBox] : boxes) {
+        if (box.Overlaps(otherBox)) touched.insert(other->name);
+      }
+      boxes.emplace_back(&seat, box);
+    }
+    for (const std::string& name : touched) faults.push_back(fmt::format("{} and {} overlap", name, seat.name));
+  }
+  for (const Sprite& sprite : level.picture) {
+    if (!std::ifstream(_assets + "/" + sprite.art + ".svg")) faults.push_back("unknown art \"" + sprite.art + "\"");
+  }
+}
+
+bool EasilyConfused(const Seat& a, const Seat& b) {
+  // The coat is what the eye sees first, so cats of one coat must differ in both of the other things.
+  if (a.colorID == b.colorID && (a.catID == b.catID || a.mixStringName == b.mixStringName)) return true;
+  return a.name.substr(0, 1) == b.name.substr(0, 1) || Rhyme(a.name) == Rhyme(b.name);
+}
+
+}  // namespace levels

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/check/Lettering.h"
+#include "levels/check/Level.h"
+
+namespace levels {
+
+/// What is wrong with a level, a sentence each.
+using Faults = std::vector<std::string>;
+
+/// Proves a level well made and fair, or says why it is not.
+class LevelCheck {
+ public:
+  /// Takes skins and art from the `assets` folder. The lettering must outlive the check.
+  LevelCheck(std::string assets, const Lettering& lettering);
+
+  /// Checks the file of a level. Each fault begins with the level's name.
+  Faults CheckFile(int number) const;
+  Faults Check(const Level& level) const;
+
+ private:
+  void CheckCast(const Level& level, Faults& faults) const;
+  void CheckClue(const Level& level, const Clue& clue, Faults& faults) const;
+  void CheckPicture(const Level& level, Faults& faults) const;
+
+  std::string _assets;
+  const Lettering& _lettering;
+  std::set<std::string> _skins;
+};
+
+/// Whether a player could take one cat for the other, by its looks or by its name.
+bool EasilyConfused(const Seat& a, const Seat& b);
+
+}  // namespace levels

@@ -1,0 +1,154 @@
+#include "levels/check/LevelFile.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace levels {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kOpNames[] = {"at", "rel", "not", "all", "any"};
+
+Point ParsePoint(const json& point) { return {point.at(0), point.at(1)}; }
+
+Seat ParseSeat(const json& seat) {
+  return {.id = seat.at("ID"),
+          .name = seat.at("name"),
+          .catID = seat.at("catID"),
+          .colorID = seat.at("colorID"),
+          .mixStringName = seat.value("mixStringName", ""),
+          .position = ParsePoint(seat.at("position")),
+          .tags = seat.value("tags", std::vector<std::string>()),
+          .given = seat.value("given", false),
+          .decoration = seat.value("decoration", false)};
+}
+
+std::string Quoted(const std::string& text) { return json(text).dump(); }
+
+// Adding zero turns -0 into 0.
+double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
+
+std::string Format(Point point) { return fmt::format("[{}, {}]", Rounded(point.x), Rounded(point.y)); }
+
+std::string Format(const Rule& rule) {
+  if (rule.op == Rule::Op::At) return fmt::format(R"(["at", {}, {}])", rule.cats[0], Quoted(rule.name));
+  if (rule.op == Rule::Op::Rel) return fmt::format(R"(["rel", {}, {}])", Quoted(rule.name), fmt::join(rule.cats, ", "));
+  std::string text = "[" + Quoted(kOpNames[static_cast<int>(rule.op)]);
+  for (const Rule& part : rule.parts) text += ", " + Format(part);
+  return text + "]";
+}
+
+std::string Format(const Seat& seat) {
+  return fmt::format(
+      R"({{"ID": {}, "name": {}, "catID": {}, "colorID": {}, "mixStringName": {}, "position": {}, "tags": {}{}{}}})",
+      seat.id, Quoted(seat.name), seat.catID, seat.colorID, Quoted(seat.mixStringName), Format(seat.position),
+      json(seat.tags).dump(), seat.given ? R"(, "given": true)" : "", seat.decoration ? R"(, "decoration": true)" : "");
+}
+
+std::string Format(const Clue& clue) {
+  return fmt::format(R"({{"text": {}, "args": [{}], "rule": {}}})", Quoted(clue.text), fmt::join(clue.args, ", "),
+                     Format(clue.rule));
+}
+
+std::string Format(const Sprite& sprite) {
+  return fmt::format(R"({{"art": {}, "position": {}, "scale": {}}})", Quoted(sprite.art), Format(sprite.position),
+                     Rounded(sprite.scale));
+}
+
+std::string Format(const decltype(Level::relations)::value_type& relation) {
+  return Quoted(relation.first) + ": " + json(relation.second).dump();
+}
+
+template <class Items>
+std::string Lines(const Items& items) {
+  std::string text;
+  for (const auto& item : items) text += (text.empty() ? "\n    " : ",\n    ") + Format(item);
+  return text + "\n  ";
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+  const std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream file(path);
+  if (!(file << text).flush()) throw std::runtime_error("cannot write " + path);
+}
+
+std::string LevelPath(const std::string& assets, int number) {
+  return fmt::format("{}/Level/Level {}.json", assets, number);
+}
+
+Rule ParseRule(const json& rule) {
+  const std::string op = rule.at(0);
+  if (op == "at" && rule.size() == 3) return {Rule::Op::At, rule[2], {rule[1].get<int>()}};
+  if (op == "rel" && rule.size() == 4) return {Rule::Op::Rel, rule[1], {rule[2].get<int>(), rule[3].get<int>()}};
+  if (op == "not" && rule.size() == 2) return {.op = Rule::Op::Not, .parts = {ParseRule(rule[1])}};
+  if ((op != "all" && op != "any") || rule.size() < 2) throw std::runtime_error(rule.dump() + " is not a rule");
+
+  Rule whole{op == "all" ? Rule::Op::All : Rule::Op::Any};
+  for (size_t i = 1; i < rule.size(); ++i) whole.parts.push_back(ParseRule(rule[i]));
+  return whole;
+}
+
+Level ParseLevel(const std::string& text) {
+  const json file = json::parse(text);
+  Level level{.place = file.at("place"), .hard = file.value("hard", false), .catScale = file.value("catScale", 1.0)};
+  for (const json& seat : file.at("seats")) level.seats.push_back(ParseSeat(seat));
+  file.value("relations", json::object()).get_to(level.relations);
+  for (const json& clue : file.at("clues")) {
+    level.clues.push_back({clue.at("text"), clue.value("args", std::vector<int>()), ParseRule(clue.at("rule"))});
+  }
+  for (const json& sprite : file.value("picture", json::array())) {
+    level.picture.push_back({sprite.at("art"), ParsePoint(sprite.at("position")), sprite.value("scale", 1.0)});
+  }
+  return level;
+}
+
+std::string FormatLevel(const Level& level) {
+  return fmt::format(R"({{
+  "place": {},
+  "hard": {},
+  "catScale": {},
+  "seats": [{}],
+  "relations": {{{}}},
+  "clues": [{}],
+  "picture": [{}]
+}}
+)",
+                     Quoted(level.place), level.hard, level.catScale, Lines(level.seats), Lines(level.relations),
+                     Lines(level.clues), Lines(level.picture));
+}
+
+std::vector<int> ReadHardLevels(const std::string& assets) {
+  return json::parse(ReadFile(assets + "/LevelHard.json")).at("LevelHard");
+}
+
+void WriteHardLevels(const std::string& assets, const std::vector<int>& numbers) {
+  WriteFile(assets + "/LevelHard.json", fmt::format("{{\"LevelHard\": [{}]}}\n", fmt::join(numbers, ", ")));
+}
+
+std::set<std::string> ReadSkins(const std::string& assets) {
+  const json skeleton = json::parse(ReadFile(assets + "/Skeletons/Cat.json"));
+  std::set<std::string> skins;
+  // A skin with "{}" in its name comes in every palette.
+  for (const auto& skin : skeleton.at("skins").items()) {
+    for (const auto& palette : skeleton.at("palettes").items())
+      skins.insert(ReplaceAll(skin.key(), "{}", palette.key()));
+  }
+  return skins;
+}
+
+}  // namespace levels

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/check/Level.h"
+
+// Whatever cannot be read, written or understood throws an exception that says what it was.
+namespace levels {
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+
+/// Where a level's file lies under an assets folder.
+std::string LevelPath(const std::string& assets, int number);
+
+Level ParseLevel(const std::string& text);
+Rule ParseRule(const nlohmann::json& rule);
+/// The text of a level's file: one seat, clue or sprite a line, so that changes read well.
+std::string FormatLevel(const Level& level);
+
+std::vector<int> ReadHardLevels(const std::string& assets);
+void WriteHardLevels(const std::string& assets, const std::vector<int>& numbers);
+
+/// The name of every skin of the cat skeleton.
+std::set<std::string> ReadSkins(const std::string& assets);
+
+}  // namespace levels

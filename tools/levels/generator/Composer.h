@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "levels/check/Walkthrough.h"
+#include "levels/generator/Facts.h"
+
+namespace levels {
+
+/// The clues of a level, in the order in which they are shown.
+struct Puzzle {
+  std::vector<Fact> facts;
+  int merit = 0;
+};
+
+/// For each kind of clue that the player has met, the last level that used it.
+using KindHistory = std::map<const ClueKind*, int>;
+
+/// Chooses clues for one stage. It plays the level as it writes it, and adds clues only when it is stuck, so that
+/// there is always a next cat to find with a few clues, and never a clue that could be spared.
+class Composer {
+ public:
+  Composer(const Material& material, const Outline& outline, const Stage& stage, const KindHistory& lastUse);
+
+  /// One try, which often comes to nothing.
+  std::optional<Puzzle> Compose(Dice& dice) const;
+
+ private:
+  Reach LevelReach() const { return {_outline.depth, _outline.hard}; }
+  const Fact& FactOf(const Constraint* clue) const { return *_factOf.at(clue); }
+
+  std::optional<ClueSet> Grow(Dice& dice) const;
+  bool AddStep(ClueSet& clues, Mask seated, bool supposing, Dice& dice) const;
+  const Constraint* DrawClue(const ClueSet& clues, Mask about, Mask seated, Dice& dice) const;
+  int Appeal(const ClueKind* kind, ptrdiff_t uses) const;
+  bool Stale(const ClueKind* kind) const;
+  bool Places(const ClueSet& clues, Mask cats, bool maySuppose) const;
+  bool NeedsEvery(const ClueSet& clues, Mask cats) const;
+  /// The cats with a card that no clue names.
+  Mask Unnamed(const ClueSet& clues) const;
+  bool Acceptable(const ClueSet& clues) const;
+  int Merit(const ClueSet& clues, const std::vector<Step>& steps) const;
+  ClueSet InShowingOrder(const ClueSet& clues, const std::vector<Step>& steps, Dice& dice) const;
+
+  const Outline& _outline;
+  const KindHistory& _lastUse;
+  Board _board;
+  std::vector<std::vector<Fact>> _factsByKind;
+  std::map<const Constraint*, const Fact*> _factOf;
+};
+
+}  // namespace levels

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "levels/check/Board.h"
+#include "levels/generator/Dice.h"
+#include "levels/generator/Material.h"
+
+namespace levels {
+
+/// A layout furnished from a place. Its picture, tags and relations all come from the same positions, and so agree.
+/// Seats are numbered as the layout's spots are.
+class Stage {
+ public:
+  /// A landmark as it stands on this stage.
+  struct Mark {
+    const Landmark* landmark = nullptr;
+    Mask seats = 0;
+    Mask nearMisses = 0;  ///< Seats that are not its own, but that a hasty player might think are.
+  };
+
+  Stage(const Material& material, const Outline& outline, Dice& dice);
+
+  /// The level so far: its picture and seats, with no cats or clues.
+  const Level& Draft() const { return _draft; }
+  const std::vector<Mark>& Marks() const { return _marks; }
+  /// The mark with this tag, or null.
+  const Mark* Find(const std::string& tag) const;
+  /// Whether a false `At` or `Rel` rule would be true in a looser sense, so that denying it could mislead.
+  bool NearlyTrue(const Rule& rule) const;
+
+ private:
+  int Size() const { return static_cast<int>(_layout->spots.size()); }
+  template <class Test>
+  Mask SeatsWhere(Test test) const;
+
+  void Draw(const std::string& art, double x, double y, double scale);
+  void AddMark(const Landmark& landmark, Mask seats, Mask nearMisses = 0);
+  void HangOverheads(const Place& place, Dice& dice);
+  void SetOutSeats(const Place& place, Dice& dice);
+  void HandOutProps(const Place& place, Dice& dice);
+  void MarkRows(const Arrangement& arrangement);
+  void Relate(const std::string& relation);
+  bool Related(const std::string& relation, int a, int b) const;
+  void TagNeighboursOfProps();
+
+  const Layout* _layout;
+  Level _draft;
+  std::vector<Mark> _marks;
+  std::vector<int> _seatKinds;
+};
+
+}  // namespace levels
