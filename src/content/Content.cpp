@@ -1,12 +1,15 @@
 #include "content/Content.h"
 
 #include "content/album/AlbumPage.h"
+#include "content/home/HomeScene.h"
 #include "content/level/GamePlayScene.h"
 #include "content/popups/Popups.h"
 #include "content/rewards/Rewards.h"
 #include "content/scenes/SplashScene.h"
 #include "content/services/AdServices.h"
+#include "content/shop/Shop.h"
 #include "content/standins/StandInCards.h"
+#include "content/starter/StarterScene.h"
 #include "content/victory/Victory.h"
 
 namespace content {
@@ -14,6 +17,9 @@ namespace content {
 Catalog MakeCatalog() {
   Catalog catalog;
   catalog.scenes["SPL"] = BuildSplashScene;
+  RegisterHome(catalog);
+  RegisterShop(catalog);
+  RegisterStarterScene(catalog);
   AddAdTemplates(catalog);
   RegisterVictory(catalog);
   RegisterAlbum(catalog);

@@ -4,10 +4,10 @@
 #include "presentation/fitting/SafeArea.h"
 #include "presentation/items/TextData.h"
 #include "screens/home/HeartUI.h"
-#include "services/analytics/ScreenAnalytics.h"
 
 using namespace ZazeVaze;
-using AnalyticID::ButtonID;
+using ZazeVazeSample::AnalyticID::ButtonID;
+using ZazeVazeSample::AnalyticID::ScreenID;
 
 namespace content {
 namespace {
@@ -33,8 +33,9 @@ Node& MakeLives(Node& bar) {
 }
 
 Button& AddTrackedButton(Node& node, ButtonID id) {
-  node.Add<ScreenAnalytics>(AnalyticID::ScreenID::currency, id);
-  return kit::AddButton(node);
+  Button& button = kit::AddButton(node);
+  kit::Track(button, ScreenID::currency, id);
+  return button;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind) {
   if (kind == BarKind::Home) {
     const kit::Place corner = kit::At(kit::Right, {-92, kMiddleY}, {128, 128});
     bar.settingButton = kit::MakeSquareButton(node, "Settings", "gear", kit::Blue, corner);
-    bar.settingButton->GetNode().Add<ScreenAnalytics>(AnalyticID::ScreenID::currency, ButtonID::setting);
+    kit::Track(*bar.settingButton, ScreenID::currency, ButtonID::setting);
   }
   return bar;
 }

@@ -2,6 +2,8 @@
 
 #include "content/kit/Parts.h"
 #include "engine/ui/Layout.h"
+#include "presentation/scrolling/NestedScrollRect.h"
+#include "services/app/CanvasDetechBanner.h"
 
 namespace kit {
 namespace {
@@ -12,6 +14,14 @@ Node& MakeLine(Node& parent, std::string name, Axis axis, float spacing, const P
   auto& fitter = line.Add<ContentSizeFitter>();
   fitter.horizontal = fitter.vertical = true;
   return line;
+}
+
+ScrollView& AddScrollView(Node& node) {
+  const Ref<ScrollView> outer = node.GetInParent<ScrollView>();
+  if (!outer) return node.Add<ScrollView>();
+  auto& nested = node.Add<TovixUlts::UI_Utility::NestedScrollRect>();
+  nested.m_parentScrollRect = outer;
+  return nested;
 }
 
 }  // namespace
@@ -28,6 +38,14 @@ void AddOverlay(Node& node, int order) {
   auto& canvas = node.Add<Canvas>();
   canvas.renderMode = RenderMode::ScreenSpaceOverlay;
   canvas.sorting.order = order;
+}
+
+Node& MakeAboveBanner(Node& parent, std::string name) {
+  Node& node = MakeRect(parent, std::move(name), Fill(0, 0, 0, kBannerHeight));
+  auto& room = node.Add<ZazeVaze::CanvasDetechBanner>();
+  room.rectTransform = node;
+  room.bottom = kBannerHeight;
+  return node;
 }
 
 Node& MakeRow(Node& parent, std::string name, float spacing, const Place& place) {
@@ -48,7 +66,7 @@ ScrollView& MakeScrollView(Node& parent, std::string name, Axis axis, const Plac
   fitter.vertical = vertical;
   fitter.horizontal = !vertical;
 
-  auto& view = node.Add<ScrollView>();
+  ScrollView& view = AddScrollView(node);
   view.viewport = viewport;
   view.content = content;
   view.vertical = vertical;

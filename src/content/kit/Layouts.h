@@ -13,13 +13,16 @@ namespace kit {
 Node& MakeOverlay(Node& parent, std::string name, int order);
 /// Makes such a canvas of a template's root.
 void AddOverlay(Node& node, int order);
+/// The whole parent less the banner's strip, which it takes too once the ads have been removed.
+Node& MakeAboveBanner(Node& parent, std::string name);
 
 /// Lines its children up around its middle, each at its own size, and is as large as they are together.
 Node& MakeRow(Node& parent, std::string name, float spacing, const Place& place = {});
 Node& MakeColumn(Node& parent, std::string name, float spacing, const Place& place = {});
 
 /// A masked view whose content grows along the axis from the top or left, once it has a layout group. A vertical one
-/// shows where it is with a thread along its right edge.
+/// shows where it is with a thread along its right edge. Inside another view, it leaves the drags across its
+/// own axis to that one.
 ScrollView& MakeScrollView(Node& parent, std::string name, Axis axis, const Place& place = Fill());
 
 }  // namespace kit

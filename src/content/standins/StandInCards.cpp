@@ -25,7 +25,9 @@ Node& MakeView(Node& root, const Place& place) {
 }
 
 void BuildBanner(Node& root) {
-  MakeText(MakeView(root, BottomBand(0, kBannerHeight)), "Mark", "Test ad", Plain(40, TextAlign::Center, kStripText));
+  // Narrower than the screen, as real ones are, which leaves the game room for a button beside it.
+  Node& view = MakeView(root, At(Bottom, {0, kBannerHeight / 2}, {800, kBannerHeight}));
+  MakeText(view, "Mark", "Test ad", Plain(40, TextAlign::Center, kStripText));
 }
 
 void BuildMrec(Node& root) {

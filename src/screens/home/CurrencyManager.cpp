@@ -15,11 +15,6 @@ namespace {
 // Oldest first.
 PerRun<std::vector<Ref<CurrencyManager>>> shownBars;
 
-void PushUnlessShowing(eUIName name, const Args& args = {}) {
-  CanvasManager& screens = *CanvasManager::Instance();
-  if (!screens.IsShowing(name)) screens.Push(name, args);
-}
-
 }  // namespace
 
 void CurrencyManager::OnCreate() {
@@ -44,7 +39,10 @@ void CurrencyManager::OnFirstFrame() {
 }
 
 void CurrencyManager::ClickCoin() {
-  if (!HomeMenuBase::IsInstanceValid()) return PushUnlessShowing(eUIName::ShopPopup);
+  if (!HomeMenuBase::IsInstanceValid()) {
+    CanvasManager::Instance()->PushOrRaise(eUIName::ShopPopup);
+    return;
+  }
   HomeMenuBase::Instance()->HomeGroupBtn()->ButtonClick(ScrollSnapRect2::kShopPage);
   // A popup that carries this bar would hide the page that was asked for.
   if (const Ref<BaseUI> screen = GetNode().GetInParent<BaseUI>(); screen && screen->uiType == eUIType::Popup) {
@@ -52,8 +50,8 @@ void CurrencyManager::ClickCoin() {
   }
 }
 
-void CurrencyManager::ClickHeart() { PushUnlessShowing(eUIName::RefillHeart); }
+void CurrencyManager::ClickHeart() { CanvasManager::Instance()->PushOrRaise(eUIName::RefillHeart); }
 
-void CurrencyManager::OpenSettingPopup() { PushUnlessShowing(eUIName::SettingPopup, {true}); }
+void CurrencyManager::OpenSettingPopup() { CanvasManager::Instance()->PushOrRaise(eUIName::SettingPopup, {true}); }
 
 }  // namespace ZazeVazeSample

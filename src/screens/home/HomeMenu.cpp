@@ -1,0 +1,37 @@
+#include "screens/home/HomeMenu.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/flow/HeartManager.h"
+#include "gameplay/scenes/SceneLoadManager.h"
+#include "player/GameConfig.h"
+#include "player/GameData.h"
+
+using namespace ZazeVazeSample;
+
+namespace ProjectTemplate {
+
+void HomeMenu::OnCreate() {
+  SceneSingleton::OnCreate();
+  GameData& player = *GameData::Instance();
+  player.DataScene.PlayType = PlayType::home;
+
+  const int level = player.CurrentLevel();
+  for (int i = 0; i < std::ssize(_listLevelText); ++i) _listLevelText[i]->SetText(std::to_string(level + i));
+  _txtPlayBtn->SetText(fmt::format("Level {}", level));
+  _playBtn->onClick.Add(Bind(&HomeMenu::Play));
+
+  if (!GameConfig::Instance()->IsHard(level)) return;
+  _hardChild->SetActive(true);
+  _playBtnImg->sprite = _playBtnHard;
+  _chairSlotImg->sprite = _chairSlotHard;
+}
+
+void HomeMenu::Play() {
+  HeartManager::Instance()->UseHeart(Bind([](bool hasLife) {
+    if (hasLife) SceneLoadManager::Instance()->LoadSceneGamePlay();
+  }));
+}
+
+}  // namespace ProjectTemplate
