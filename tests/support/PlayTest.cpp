@@ -54,6 +54,8 @@ void PlayTest::TapOn(const Query& query) {
   std::optional<DumpNode> seen;
   const auto isWithinReach = [&] {
     const std::optional<DumpNode> before = std::exchange(seen, Find(query));
+    // A button that is about to spring up stands still too, but has no size yet.
+    if (seen && seen->Has("Button") && seen->rect.width < 1) return false;
     return before && seen && IsOnScreen(*seen) && glm::distance(before->Center(), seen->Center()) < kStillness;
   };
   Await(query.Describe() + " to stand on the screen", isWithinReach, 30);
