@@ -30,7 +30,7 @@ void MakeCloud(Node& page, Vec2 start, float scale, float seconds) {
 }
 
 void MakeScenery(Node& page) {
-  MakeCloud(page, {-390, 1420}, 0.9F, 150);
+  MakeCloud(page, {-390, 1400}, 0.9F, 150);
   MakeCloud(page, {380, 1060}, 1.1F, 110);
   MakeCloud(page, {-900, 860}, 0.7F, 180);
   kit::MakePicture(page, "Home/hills", OnGround({0, 380}, {1800, 760}));
@@ -39,30 +39,32 @@ void MakeScenery(Node& page) {
   kit::AddBob(kit::MakePicture(page, "Home/title", kit::At(kit::Top, {0, -345}, {738, 303})).GetNode(), 10, 3);
 }
 
-void MakePawPrints(Node& path, Vec2 from, Vec2 to) {
-  const Vec2 way = to - from;
-  const Vec2 aside = glm::normalize(Vec2(-way.y, way.x)) * 15.0F;
+void MakePawPrints(Node& stop, Vec2 way) {
+  const Vec2 aside = glm::normalize(Vec2(-way.y, way.x)) * 17.0F;
   float side = 1;
-  for (const float share : {0.36F, 0.5F, 0.64F}) {
-    Image& paw = kit::MakePicture(path, "Icons/paw", OnGround(from + way * share + aside * side, {48, 48}));
+  for (const float share : {0.33F, 0.5F, 0.67F}) {
+    Image& paw = kit::MakePicture(stop, "Icons/paw", kit::At(-way * share + aside * side, {54, 54}));
+    paw.color = kit::Blue.edge;
     paw.GetNode().SetRotation(glm::degrees(std::atan2(-way.x, way.y)));
     side = -side;
   }
 }
 
-// The current level is pinned to the cat's cushion, and the path leads on from there.
+// The current level is pinned to the cat's cushion, and the path leads on from behind the cat.
 void MakeLevelPath(Node& page, HomeMenu& menu) {
-  constexpr Vec2 kStops[] = {{-330, 1090}, {-50, 1330}, {320, 1370}};
+  constexpr Vec2 kStops[] = {{-385, 1120}, {-70, 1335}, {325, 1350}};
   Node& path = kit::MakeRect(page, "Path");
-  const auto addStop = [&](Vec2 position, float size, Color fill) {
-    Node& disc = kit::MakeShape(path, "Stop", kit::Shape::Disc, fill, OnGround(position, Vec2(size))).GetNode();
-    menu._listLevelText.emplace_back(kit::MakeText(disc, "Level", "", kit::Plain(size * 0.46F), kit::Fill(14)));
+  const auto addStop = [&](Vec2 position, float size, Color fill) -> Node& {
+    Node& stop = kit::MakeShape(path, "Stop", kit::Shape::Disc, fill, OnGround(position, Vec2(size))).GetNode();
+    kit::MakeShape(stop, "Face", kit::Shape::Disc, kit::Cream, kit::Fill(size * 0.11F));
+    menu._listLevelText.emplace_back(
+        kit::MakeText(stop, "Level", "", kit::Plain(size * 0.38F), kit::Fill(size * 0.18F)));
+    return stop;
   };
-  addStop({0, 500}, 128, kit::Yellow.face);
-  Vec2 last{-150, 800};
-  for (const Vec2 stop : kStops) {
-    MakePawPrints(path, std::exchange(last, stop), stop);
-    addStop(stop, 160, kit::Lilac);
+  addStop({0, 490}, 148, kit::Yellow.face);
+  Vec2 last{-205, 780};
+  for (const Vec2 position : kStops) {
+    MakePawPrints(addStop(position, 176, kit::Blue.face), position - std::exchange(last, position));
   }
 }
 

@@ -61,7 +61,7 @@ void BuildHomeMenu(Node& root) {
 
 void BuildBgBanner(Node& root) {
   root.Stretch();
-  Image& band = kit::MakeFlat(root, "Strip", kit::Ink, kit::BottomBand(0, kit::kBannerHeight));
+  Image& band = kit::MakeFlat(root, "Strip", kit::Night, kit::BottomBand(0, kit::kBannerHeight));
   band.raycastTarget = true;
   // What shows while there is no ad to cover it.
   kit::MakeText(band.GetNode(), "Motto", "Every cat has its place", kit::Plain(44, TextAlign::Center, kit::Sand));

@@ -18,11 +18,15 @@ void HomeMenu::OnCreate() {
   player.DataScene.PlayType = PlayType::home;
 
   const int level = player.CurrentLevel();
-  for (int i = 0; i < std::ssize(_listLevelText); ++i) _listLevelText[i]->SetText(std::to_string(level + i));
+  const GameConfig& config = *GameConfig::Instance();
+  for (int i = 0; i < std::ssize(_listLevelText); ++i) {
+    _listLevelText[i]->SetText(std::to_string(level + i));
+    _listLevelText[i]->GetNode().Parent()->SetActive(level + i <= config.TotalLevel());
+  }
   _txtPlayBtn->SetText(fmt::format("Level {}", level));
   _playBtn->onClick.Add(Bind(&HomeMenu::Play));
 
-  if (!GameConfig::Instance()->IsHard(level)) return;
+  if (!config.IsHard(level)) return;
   _hardChild->SetActive(true);
   _playBtnImg->sprite = _playBtnHard;
   _chairSlotImg->sprite = _chairSlotHard;

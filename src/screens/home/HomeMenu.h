@@ -15,7 +15,7 @@ namespace ProjectTemplate {
 class HomeMenu : public ZazeVaze::SceneSingleton<HomeMenu> {
  public:
   // Set by the template.
-  /// The first shows the current level, the rest those after it.
+  /// The first shows the current level, the rest those after it. Past the last level, a text's parent is hidden.
   std::vector<Ref<Label>> _listLevelText;
   Ref<Button> _playBtn;
   Ref<Label> _txtPlayBtn;
