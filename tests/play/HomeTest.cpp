@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "player/GameConfig.h"
 #include "screens/home/CurrencyManager.h"
 #include "screens/home/HeartUI.h"
 #include "screens/home/HomeMenuBase.h"
@@ -55,8 +56,10 @@ TEST_F(HomeTest, ShowsTheLevelsAheadAndPlaysTheFirstOfThem) {
 }
 
 TEST_F(HomeTest, MarksAHardLevelAndPromisesNoneAfterTheLast) {
-  StartAtHome(99);
+  StartAtHome(1, [](GameData& data) { data.SetCurrentLevel(GameConfig::Instance()->LevelHard.at(0)); });
   EXPECT_TRUE(Sees("Play/Hard"));
+  Quit();
+  StartAtHome(99);
   EXPECT_THAT(TextsOf("Stop/Level"), ElementsAre("99", "100"));
 }
 

@@ -43,9 +43,9 @@ TEST_F(ShopTest, OffersSixteenPricedProductsAndPaysOutWhatACardSays) {
   EXPECT_EQ(prices.size(), 16);
   for (const DumpNode& price : prices) EXPECT_THAT(*price.text, testing::MatchesRegex(R"(\$[0-9]+\.99)")) << price.path;
 
-  const float top = Get("RemoveAds").rect.y;
+  const float top = Get("Beginner").rect.y;
   Carry({540, 1500}, {540, 900});
-  EXPECT_LT(Get("RemoveAds").rect.y, top - 500);
+  EXPECT_LT(Get("Beginner").rect.y, top - 500);
   EXPECT_NEAR(Get("ShopPage").rect.x, 0, 1);
 
   const std::string product = "ChampionBundlePack";

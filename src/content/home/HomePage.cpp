@@ -78,15 +78,15 @@ void MakeCats(Node& page, HomeMenu& menu) {
 
 Node& MakeHardMark(Node& button) {
   Node& mark =
-      kit::MakeShape(button, "Hard", kit::Shape::Pill, kit::Cream, kit::At(kit::Top, {0, 14}, {330, 92})).GetNode();
+      kit::MakeShape(button, "Hard", kit::Shape::Pill, kit::Cream, kit::At(kit::Top, {0, 14}, {360, 92})).GetNode();
   kit::AddPulse(kit::MakePicture(mark, "Icons/flame", kit::At(kit::Left, {34, 14}, {112, 112})).GetNode(), 0.12F);
-  kit::MakeText(mark, "Label", "Hard level", kit::Plain(44, TextAlign::Center, kit::Berry), kit::Fill(84, 0, 20, 0));
+  kit::MakeText(mark, "Label", "Hard level", kit::Plain(44, TextAlign::Center, kit::Berry), kit::Fill(92, 0, 20, 0));
   mark.SetActive(false);
   return mark;
 }
 
 void MakePlayButton(Node& page, HomeMenu& menu) {
-  Node& beat = kit::MakeRect(page, "Beat", OnGround({0, 235}, {0, 0}));
+  Node& beat = kit::MakeRect(page, "Beat", OnGround({0, 222}, {0, 0}));
   kit::AddPulse(beat, 0.03F);
   Button& play = kit::MakeButton(beat, "Play", kit::Green, kit::Sized(620, 204));
   kit::Track(play, ScreenID::home, ButtonID::play);

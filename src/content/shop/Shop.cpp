@@ -58,7 +58,7 @@ void MakeProducts(Node& list) {
 void BuildShopPopup(Node& root) {
   root.Stretch();
   root.Add<ScreenAnalytics>(ScreenID::shop);
-  Image& dim = kit::MakeDim(root);
+  kit::MakeBlocker(root);
   Node& panel = kit::MakeAboveBanner(root, "Panel");
   panel.Add<Mask>();
   kit::MakeSky(panel);
@@ -66,7 +66,7 @@ void BuildShopPopup(Node& root) {
   Node& bar = MakeCurrencyBar(panel, BarKind::Display).GetNode();
 
   auto& popup = root.Add<ShopPopup>();
-  popup._animator = kit::AddPopupAnimator(root, panel, &dim);
+  popup._animator = kit::AddPopupAnimator(root, panel, nullptr);
   const kit::Place corner = kit::At(kit::TopRight, {-92, -93}, {128, 128});
   popup._btnClose = kit::MakeCloseButton(*bar.Parent(), corner);
   kit::Track(*popup._btnClose, ScreenID::shop, ButtonID::close);

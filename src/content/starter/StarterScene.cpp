@@ -33,7 +33,7 @@ void BuildShopPopup(Node& root) {
   for (const IAPItemName pack : {IAPItemName::Coin1000, IAPItemName::Coin2600}) {
     MakeCoinCard(dialog.footer, pack, 350, ZazeVazeSample::AnalyticID::ScreenID::shop);
   }
-  kit::MakeParagraph(dialog.body, "Message", "A little something for the coin jar?");
+  kit::MakeParagraph(dialog.body, "Message", "Something for the coin jar?");
   root.Add<ProjectTemplate::ShopPopup>()._btnClose = kit::MakeCloseButton(dialog);
 }
 
