@@ -20,9 +20,10 @@ using AnalyticID::ScreenID;
 namespace content {
 namespace {
 
+constexpr Color kButter = Color::Hex(0xFFE9A8);
 constexpr Vec2 kCard{320, 392};
 constexpr float kGap = 24, kWidth = 3 * kCard.x + 2 * kGap;
-constexpr float kHeaderTop = 20, kHeaderHeight = 380;
+constexpr float kHeaderTop = 20, kHeaderHeight = 380, kTuck = 20;
 
 void BuildCard(Node& root) {
   // Culling switches all of a card's children on and off, so what has a state of its own lies one level down.
@@ -42,7 +43,7 @@ void BuildCard(Node& root) {
 /// What a gift holds, hanging under it. It is narrow, since neighbouring gifts can both be waiting.
 RewardSorter& MakePreview(Node& gift) {
   const kit::Place hanging{kit::Bottom, kit::Bottom, kit::Top, {0, -6}, {136, 0}};
-  Node& bubble = kit::MakeShape(gift, "Preview", kit::Shape::Panel, kit::Peach, hanging).GetNode();
+  Node& bubble = kit::MakeShape(gift, "Preview", kit::Shape::Panel, kButter, hanging).GetNode();
   auto& column = bubble.Add<LinearLayoutGroup>(Axis::Vertical);
   column.padding = {.top = 22, .bottom = 20};
   column.spacing = 8;
@@ -51,7 +52,7 @@ RewardSorter& MakePreview(Node& gift) {
 
   auto& sorter = bubble.Add<RewardSorter>();
   sorter._content = bubble;
-  sorter._prefab = [](Node& cell) { AddRewardCell(cell, 84)._setDataSceneCoinValue = false; };
+  sorter._prefab = [](Node& cell) { AddRewardCell(cell, 80)._setDataSceneCoinValue = false; };
   return sorter;
 }
 
@@ -59,11 +60,10 @@ GiftProgressUI& MakeGift(Node& bar, int index, float along) {
   Node& node = kit::MakeRect(bar, fmt::format("Gift{}", index), kit::At({along, 0.5F}, {0, -16}, {132, 190}));
   auto& gift = node.Add<GiftProgressUI>();
   Node& box = kit::MakeRect(node, "Box");
+  kit::MakePicture(box, "Icons/gift", kit::At({0, 28}, {120, 120}));
   ParticleSystem& sparkles = kit::MakeSparkles(box, kit::At({0, 30}, {150, 150}));
   sparkles.colors = {kit::Yellow.face, kit::Yellow.edge};
-  sparkles.GetNode().SetSiblingIndex(1);
-  kit::MakePicture(box, "Icons/gift", kit::At({0, 28}, {120, 120})).GetNode().SetAsFirstSibling();
-  kit::MakeBadge(sparkles.GetNode(), "Waiting", "!", kit::At({44, 52}, {56, 56}));
+  kit::AddPulse(kit::MakePicture(sparkles.GetNode(), "Icons/star", kit::At({42, 46}, {68, 68})).GetNode(), 0.2F);
   gift._listParticle = {sparkles};
   gift._claimedMark = kit::MakePicture(box, "Icons/check", kit::At({30, 0}, {72, 72})).GetNode();
   gift._textProgress = kit::MakeText(box, "Milestone", "", kit::Plain(46), kit::BottomBand(0, 56));
@@ -122,12 +122,12 @@ void BuildCloseUp(Node& root) {
 void BuildAlbumPage(Node& page) {
   // The cards slide away under the header.
   ScrollView& list =
-      kit::MakeScrollView(page, "Cats", Axis::Vertical, kit::Fill(0, kHeaderTop + kHeaderHeight - 60, 0, 0));
+      kit::MakeScrollView(page, "Cats", Axis::Vertical, kit::Fill(0, kHeaderTop + kHeaderHeight - kTuck, 0, 0));
   auto& grid = list.content->Add<GridLayoutGroup>();
   grid.columns = 3;
   grid.cellSize = kCard;
   grid.spacing = {kGap, kGap};
-  grid.padding = {.top = 60 + kGap, .bottom = 70};
+  grid.padding = {.top = kTuck + kGap, .bottom = 70};
   list.GetNode().Add<TovixUlts::UI_Utility::ViewportVisibilityHandler>().scrollRect = list;
 
   auto& album = page.Add<CollectionPopup>();

@@ -38,7 +38,7 @@ void AddItemEffects(Node& scene) {
   manager.posRewardUI = kit::MakeRect(node, "Holders", {});
   manager.canvasUI = kit::MakeRect(node, "Icons");
   manager.animationCurveUI = manager.animationCurveSprite = Pace(Ease::InQuad);
-  for (const auto& [kind, x] : {std::pair{ItemResourceType::Heart, 80}, std::pair{ItemResourceType::Coin, 460}}) {
+  for (const auto& [kind, x] : {std::pair{ItemResourceType::Heart, 82}, std::pair{ItemResourceType::Coin, 460}}) {
     Node& counter = kit::MakeRect(node, "Target", kit::At(kit::TopLeft, {x, -kit::kTopBarHeight / 2}, {0, 0}));
     manager.listPosShowItemEffect.push_back({kind, counter});
     manager.listPosShowItemSpendEffect.push_back({kind, MakeSpendText(counter)});

@@ -47,7 +47,7 @@ void MakeTray(Node& panel, CollectChestStar& chest) {
   chest._listRowObjects = {tray};
   for (std::size_t i = 0; i < LargestGift(); ++i) {
     chest._listItemObjects.emplace_back(
-        kit::MakeShape(tray, "Slot", kit::Shape::Well, kit::Sand, kit::Sized(220, 240)).GetNode());
+        kit::MakeShape(tray, "Slot", kit::Shape::Well, kit::Sand, kit::Sized(220, 250)).GetNode());
   }
 }
 
@@ -68,12 +68,12 @@ void BuildGiftChest(Node& root) {
   chest._dictSpineChest["Chest"]->SkeletonComponent()->initialSkin = "3";
   chest._rectPos = kit::MakeRect(panel, "Opening", kit::At(kBox + Vec2(0, 60), {240, 80}));
   chest._parentItem = kit::MakeRect(panel, "Rewards");
-  chest._itemClaimUIPref = [](Node& cell) { AddRewardCell(cell, 150); };
+  chest._itemClaimUIPref = [](Node& cell) { AddRewardCell(cell, 144); };
 
   chest._btnX2 =
-      kit::MakeIconButton(panel, "Double", "video", "Double", kit::Yellow, kit::At({-230, -690}, {440, 180}));
+      kit::MakeIconButton(panel, "Double", "video", "Double", kit::Yellow, kit::At({-235, -690}, {470, 170}));
   chest._btnX2->GetNode().Add<ScreenAnalytics>(ScreenID::collect_chest_star, ButtonID::x2_reward_ads);
-  chest._btnContinue = kit::MakeButton(panel, "Continue", kit::Green, kit::At({240, -690}, {420, 180}));
+  chest._btnContinue = kit::MakeButton(panel, "Continue", kit::Green, kit::At({252, -690}, {436, 170}));
   chest._btnContinue->GetNode().Add<ScreenAnalytics>(ScreenID::collect_chest_star, ButtonID::continues);
   kit::AddBackKey(*chest._btnContinue);
 

@@ -40,7 +40,7 @@ void MakeReward(Node& panel, VictoryPopup& popup) {
   Node& progress = kit::MakeRect(reward, "NextCat", kit::At({0, -250}, {720, 220}));
   popup._progressContent = progress;
   kit::MakeText(progress, "Caption", "Next new cat", kit::Plain(50), kit::TopBand(0, 64));
-  popup._progress = kit::MakeProgressBar(progress, kit::At({-30, -40}, {640, 84}));
+  popup._progress = kit::MakeProgressBar(progress, kit::At({-40, -40}, {600, 84}));
   Node& bar = popup._progress->GetNode();
   popup._progressTxt = kit::MakeText(bar, "Wins", "", kit::Outlined(54));
   kit::AddBob(kit::MakePicture(bar, "Icons/gift", kit::At(kit::Right, {20, 8}, {170, 170})).GetNode(), 8);
@@ -72,6 +72,8 @@ void MakeNewCat(Node& parent, VictoryPopup& popup) {
 
 void MakeIntroduction(Node& skin, VictoryPopup& popup) {
   Node& title = kit::MakeRect(skin, "NewCat", kit::At(kBanner, {0, 0}));
+  // A dark coat would be lost against the veil.
+  kit::MakePicture(title, "Effects/glow", kit::At({0, 310}, {1000, 1000})).color = kit::Yellow.face;
   kit::MakeRibbon(title, "New cat!", kit::Purple, kit::Sized(740, 180));
   kit::MakeFirework(title, {-330, 380}, kit::Yellow.face, 0.3F);
   kit::MakeFirework(title, {330, 460}, kit::Pink.face, 0.55F);
@@ -100,11 +102,10 @@ void MakeBlindBox(Node& panel, VictoryPopup& popup) {
                   .GetNode());
 
   const kit::Place wide = kit::At({0, kButtonsY}, {560, kButtonHeight});
-  Node& claim = kit::MakeRect(skin, "Choice");
   popup._getSkinAds =
-      Tracked(kit::MakeIconButton(claim, "Open", "video", "Open", kit::Yellow, wide), ButtonID::open_by_ads);
+      Tracked(kit::MakeIconButton(skin, "Open", "video", "Open", kit::Yellow, wide), ButtonID::open_by_ads);
   popup._loseSkin =
-      Tracked(kit::MakeTextButton(claim, "No, thanks", kit::At({0, kButtonsY - 180}, {460, 124})), ButtonID::no_thanks);
+      Tracked(kit::MakeTextButton(skin, "No, thanks", kit::At({0, kButtonsY - 180}, {460, 124})), ButtonID::no_thanks);
   popup._tapToContinue = Tracked(kit::MakeButton(skin, "Continue", kit::Green, wide), ButtonID::get_it);
   popup._tapToContinue->SetActive(false);
 }
@@ -125,11 +126,11 @@ void MakePillow(Node& root, VictoryPopup& popup) {
   MakeBlindBox(panel, popup);
   MakeWinButtons(panel, popup);
 
-  Node& corner = kit::MakeRect(group, "Corner", kit::At(kit::TopRight, {-92, -92}, {0, 0}));
+  Node& corner = kit::MakeRect(group, "Corner", kit::At(kit::TopRight, {-92, -93}, {0, 0}));
   AddEntrance(corner, 0.2F);
   popup._homeContentOfPillow = corner;
   popup._homeButton =
-      Tracked(kit::MakeSquareButton(corner, "Home", "home", kit::Blue, kit::Sized(132, 132)), ButtonID::home);
+      Tracked(kit::MakeSquareButton(corner, "Home", "home", kit::Blue, kit::Sized(128, 128)), ButtonID::home);
 }
 
 void BuildVictoryPopup(Node& root) {

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "support/GameTest.h"
+
+using namespace ZazeVazeSample;
+using testing::ElementsAre;
+
+namespace {
+
+Query InChest(const char* path) { return Query(path).Under("CollectChestStar"); }
+
+class Album : public GameTest {
+ protected:
+  void Open(int catsOwned) {
+    StartAtHome(3, [catsOwned](GameData& data) {
+      std::vector<int> cats(catsOwned);
+      std::iota(cats.begin(), cats.end(), 0);
+      data.SetCatCollected(cats);
+    });
+    TapOn("Tabs/Album");
+    Wait(1);
+  }
+  void ExpectCounterToCatchUp() {
+    WaitUntilGone("CollectChestStar");
+    Wait(5);
+    EXPECT_EQ(TextOf("CurrencyBar/Coins/Count"), std::to_string(SavedCoins()));
+  }
+};
+
+TEST_F(Album, OnlyACollectedCatTellsItsStory) {
+  Open(1);
+  Tap(FindAll("Silhouette").front().Center());
+  Wait(0.5);
+  EXPECT_FALSE(Sees("CollectionShowPopup"));
+
+  TapOn(Query::Text("Sir Pounce"));
+  EXPECT_THAT(*WaitFor("CollectionShowPopup/Panel/Body/Story").text, testing::StartsWith("Dressed for the opera"));
+  Wait(0.5);
+  Back();
+  WaitUntilGone("CollectionShowPopup");
+}
+
+TEST_F(Album, ScrollsByWheelAndDragWithOnlyTheCatsInViewAwakeAndLetsThePageBeTurned) {
+  Open(30);
+  const Vec2 middle{540, 1400};
+  EXPECT_LE(FindAll(Query("Cat").Under("Card")).size(), 15U);
+  Wheel(middle, {0, -40});
+  WaitFor(Query::Text("The Chairman"));
+  Wait(2);
+  EXPECT_FALSE(Sees(Query::Text("Sir Pounce")));
+  for (int i = 0; i < 4; ++i) Drag({540, 800}, {540, 1900});
+  WaitFor(Query::Text("Sir Pounce"));
+
+  Drag({200, 1400}, {1000, 1400});
+  Wait(1);
+  TapOn(Query::Text("Level 3"));
+  WaitForLevel(3);
+}
+
+TEST_F(Album, AGiftIsGrantedOnceAndOneOutOfReachOnlyShowsWhatItHolds) {
+  Open(3);
+  const int coins = SavedCoins(), hints = SavedBoosters(ItemResourceType::Hint);
+  Press(Get("Gift1").Center());
+  EXPECT_TRUE(Sees(Query::Text("x500")));
+  Release();
+  EXPECT_FALSE(Sees(Query::Text("x500")));
+  EXPECT_FALSE(Sees("CollectChestStar"));
+
+  TapOn("Gift0");
+  TapOn(InChest("Continue"));
+  ExpectCounterToCatchUp();
+  TapOn("Gift0");
+  EXPECT_FALSE(Sees("CollectChestStar"));
+  EXPECT_TRUE(Sees("Gift0/Box/check"));
+  EXPECT_EQ(SavedCoins(), coins + 300);
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), hints + 1);
+  EXPECT_THAT(Saved<std::vector<int>>(eData::ListCollectedGift), ElementsAre(0));
+}
+
+TEST_F(Album, AnAdDoublesAGiftOnceAndTheChestServesAgain) {
+  Open(14);
+  const int coins = SavedCoins(), hints = SavedBoosters(ItemResourceType::Hint);
+  TapOn("Gift0");
+  TapOn(InChest("Double"));
+  const Vec2 again = Get(InChest("Double")).Center();
+  Tap(again);
+  WaitFor(Query::Text("Reward earned!"));
+  TapOn(Query("Close").Under("FullScreenAd"));
+  for (int i = 0; i < 100 && Sees("CollectChestStar"); ++i) Tap(again);
+  ExpectCounterToCatchUp();
+  EXPECT_EQ(SavedCoins(), coins + 600);
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), hints + 2);
+  EXPECT_EQ(Analytics("collection_popup_x2").size(), 2U);
+
+  TapOn("Gift2");
+  WaitFor(InChest("Continue"));
+  EXPECT_TRUE(Sees(Query::Text("30m").Under("CollectChestStar")));
+  Back();
+  WaitUntilGone("CollectChestStar");
+}
+
+}  // namespace
