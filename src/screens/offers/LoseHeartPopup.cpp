@@ -22,10 +22,7 @@ namespace {
 
 constexpr int kReportedHearts = 2;
 
-bool AwaitsRevive() {
-  const GameManager& level = *GameManager::Instance();
-  return !level.HasEnded() && level.IsGamePlayStatus(AnalyticID::GamePlayState::revive);
-}
+bool AwaitsRevive() { return !GameManager::Instance()->HasEnded(); }
 
 }  // namespace
 
