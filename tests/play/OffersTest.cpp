@@ -171,6 +171,9 @@ TEST_F(Loss, OfTheLastLifeLeadsThroughARefillToAReplay) {
   StartInLevel(kLevel, Owning(2000, 1));
   LoseLevel();
   Choose(kLoss, "Replay");
+  Wait(0.1);
+  Tap(Get(In(kRefill, "ForCoins")).Center());
+  EXPECT_EQ(SavedCoins(), 2000) << "Bought by the second half of a double tap";
   ChooseTwice(kRefill, "ForCoins");
   EXPECT_EQ(SavedCoins(), 1000);
   EXPECT_EQ(SavedLives(), kFullLives);
@@ -367,6 +370,7 @@ TEST_F(BoosterOffer, SellsThreeForCoinsAndOneForAnAdOfTheKindAskedFor) {
   ExpectCountersAsSaved(kBoosters);
   Choose(kBoosters, "ForCoins");
   Choose(kShop, "Close");
+  WaitUntilGone(kShop);
   Choose(kBoosters, "ForAd");
   LeaveAdEarly();
   ChooseTwice(kBoosters, "ForAd");

@@ -51,6 +51,7 @@ void AddGameManager(Node& scene) {
   game._autoStartDelay = 0;
   game._delayShowPopupVictory = 2.7F;                            // The fireworks go up at 1.5 s.
   game._delayShowPopupRevive = game._delayShowPopupLose = 1.1F;  // The wince takes 0.9 s.
+  game._delayShowPopupLoseAfterDenyRevive = 0.3F;                // The offer closes first.
 }
 
 void AddStage(Node& parent, GameplayMenu& menu) {

@@ -39,7 +39,27 @@ Deal MakeAdDeal(Node& parent, std::string_view gain) {
   return MakeDeal(parent, "ForAd", gain, Yellow, "Icons/video", "Free");
 }
 
-Node& MakeDeals(const Dialog& dialog) { return MakeColumn(dialog.footer, "Deals", 24); }
+/// An offer can open under the finger that asked for it, and the second half of a double tap must buy nothing.
+class DoubleTapGuard : public Component {
+ private:
+  static constexpr double kSeconds = 0.2;
+
+  void OnShown() override { StartRoutine(Arm()); }
+
+  Routine Arm() {
+    const Ref<CanvasGroup> group = GetNode().Get<CanvasGroup>();
+    group->interactable = false;
+    co_await RealSeconds(kSeconds);
+    group->interactable = true;
+  }
+};
+
+Node& MakeDeals(const Dialog& dialog) {
+  Node& deals = MakeColumn(dialog.footer, "Deals", 24);
+  deals.Add<CanvasGroup>();
+  deals.Add<DoubleTapGuard>();
+  return deals;
+}
 
 Label& MakeCountdown(Node& parent) {
   // The caption and the clock hang from the label, so that they are hidden with it.
