@@ -9,6 +9,7 @@
 #include "screens/album/Typewriter.h"
 #include "screens/rewards/AddItemEffect.h"
 #include "screens/rewards/CollectChestStar.h"
+#include "screens/victory/VictoryPopup.h"
 #include "support/GameTest.h"
 
 using namespace Vellum::UI;
@@ -22,6 +23,8 @@ namespace {
 
 class Rewards : public GameTest {
  protected:
+  Rewards() { options.services.remoteConfig = {{"start_show_inter", "1000"}}; }
+
   static Node& Canvas() { return CanvasManager::Instance()->GetNode(); }
   AddItemEffect::Landing Record() {
     landings.clear();
@@ -63,6 +66,18 @@ TEST_F(Rewards, EveryKindOfFlightLandsInOrderAndClearsUp) {
   flights.ShowBlockHome(block, {0, 0}, {0.2F, 0.8F}, {1, 1}, Canvas(), Unowned([&] { arrived = true; }));
   WaitUntil([&] { return arrived; }, 2);
   EXPECT_NEAR(block.LocalPosition().y, Canvas().Size().y / 2, 1);
+}
+
+// No pointer gets past the ad's own shield, so the clicks are raised directly.
+TEST_F(Rewards, AWinPaysOnceHoweverManyClicksGetThrough) {
+  StartInLevel(2);
+  const int coins = SavedCoins();
+  WinLevel();
+  WaitFor("Next");
+  const auto popup = UIFeature::BasicPopup::Scripts::VictoryPopup::Instance();
+  for (const auto& button : {popup->_nextButton, popup->_homeButton, popup->_nextButton}) button->onClick.Emit();
+  WaitForLevel(3);
+  EXPECT_EQ(SavedCoins(), coins + 20);
 }
 
 TEST_F(Rewards, EveryPoolHasItsTemplate) {
