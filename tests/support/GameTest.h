@@ -37,7 +37,7 @@ class GameTest : public PlayTest {
 
   int LevelNumber() const;
   /// In the order of the seats, which is that of the cards.
-  std::vector<Cat> Cats() const;
+  virtual std::vector<Cat> Cats() const;
   /// Those who are still in the bar, with the one that the first level's hand teaches first.
   std::vector<Cat> WaitingCats() const;
   bool IsSeated(const Cat& cat) const;

@@ -42,9 +42,9 @@ ItemBooster& MakeBoosterButton(Node& parent, ItemResourceType type, ButtonID id,
   Node& body = kit::MakeRect(node, "Body");
   booster._animator = AddBeckoning(body);
   const kit::Place whole = kit::Sized(kButton.x, kButton.y), icon = kit::At({0, 7}, {86, 86});
+  kit::MakeRaised(body, "Ground", kit::Grey, whole);
   booster._unlockObj = kit::MakeRaised(body, "Unlocked", kit::Blue, whole);
   booster._unlockSpriteHard = kit::RaisedSprite(kit::Purple, true);
-  booster._lockObj = kit::MakeRaised(body, "Locked", kit::Grey, whole).GetNode();
 
   booster._useContent = kit::MakeRect(body, "Use");
   booster._imgIcon = kit::MakePicture(*booster._useContent, "Icons/" + std::string(NameOf(id)), icon);
@@ -56,12 +56,11 @@ ItemBooster& MakeBoosterButton(Node& parent, ItemResourceType type, ButtonID id,
   booster._countPanel = booster._boosterCountTxt->GetNode().Parent();
   booster._iconAdd = kit::MakePicture(body, "Icons/plus", corner).GetNode();
 
-  // Locked, the faded icon lies behind the button's face, where it would only blur the text.
-  TextStyle lockStyle = kit::Plain(34);
-  lockStyle.lineHeight = 1.05F;
-  booster._boosterLockTxt = kit::MakeText(*booster._lockObj, "LockText", "", lockStyle, kit::Fill(0, 0, 0, 14));
-  kit::MakePicture(*booster._lockObj, "Icons/lock", corner);
-  booster._lockObj->SetAsLastSibling();
+  booster._lockObj = kit::MakeRect(body, "Locked");
+  TextStyle lockStyle = kit::Outlined(36);
+  lockStyle.lineHeight = 1.1F;
+  booster._boosterLockTxt = kit::MakeText(*booster._lockObj, "LockText", "", lockStyle, kit::Fill(0, 8, 0, 8));
+  kit::MakePicture(*booster._lockObj, "Icons/lock", kit::At(kit::TopRight, {-4, -10}, {52, 52}));
   return booster;
 }
 

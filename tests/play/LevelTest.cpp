@@ -1,0 +1,381 @@
+#include <gmock/gmock.h>
+
+#include <glm/geometric.hpp>
+
+#include "content/Content.h"
+#include "content/level/LevelTemplate.h"
+#include "engine/motion/SkeletonData.h"
+#include "engine/scene/JsonView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/level/Character.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/level/Seat.h"
+#include "gameplay/menu/CharacterItemUI.h"
+#include "gameplay/menu/ClueItem.h"
+#include "gameplay/menu/GameplayMenu.h"
+#include "player/GameConfig.h"
+#include "presentation/skeletal/SpineUtils.h"
+#include "support/GameTest.h"
+
+using namespace ProjectTemplate;
+using namespace ZazeVazeSample;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+// Six cards, which overflow the bar; a cat that is given; and one that only watches.
+constexpr const char* kRoom = R"({
+  "seats": [
+    {"ID": 5, "name": "Ash",  "catID": 0, "colorID": 0, "position": [-1.5, 0.5], "mixStringName": "crown"},
+    {"ID": 4, "name": "Bo",   "catID": 1, "colorID": 1, "position": [0, 0.5]},
+    {"ID": 3, "name": "Cleo", "catID": 2, "colorID": 2, "position": [1.5, 0.5]},
+    {"ID": 2, "name": "Dot",  "catID": 3, "colorID": 3, "position": [-1.5, -1]},
+    {"ID": 1, "name": "Eli",  "catID": 4, "colorID": 4, "position": [0, -1]},
+    {"ID": 0, "name": "Fig",  "catID": 5, "colorID": 5, "position": [1.5, -1]},
+    {"ID": 6, "name": "Gus",  "catID": 6, "colorID": 1, "position": [-1.5, 1.6], "given": true},
+    {"ID": 7, "name": "Hal",  "catID": 7, "colorID": 2, "position": [1.5, 1.6], "decoration": true}],
+  "clues": [
+    {"text": "{5} sits before {6}.", "args": [5, 6]},
+    {"text": "{4} and {3} share a row.", "args": [4, 3, 4]},
+    {"text": "{2} is on the left.", "args": [2]},
+    {"text": "{1} is in the middle.", "args": [1]},
+    {"text": "{0} is on the right.", "args": [0]}],
+  "catScale": 0.8,
+  "picture": []
+})";
+enum Resident { Ash, Bo, Cleo, Dot, Eli, Fig };
+
+/// Far enough for both boosters, and not hard.
+constexpr int kRoomLevel = 7;
+
+class LevelTest : public GameTest {
+ protected:
+  /// Plays that text as the level, in place of its file.
+  void StartIn(const std::string& json, int level = kRoomLevel, const Saves& more = {}) {
+    WriteSaves(level, [&](GameData& data) {
+      data.SetFirstOpen(false);
+      if (more) more(data);
+    });
+    Catalog catalog = content::MakeCatalog();
+    catalog.families["Level/"] = [json](Node& root, const std::string& path) {
+      content::BuildLevel(root, JsonView::Parse(json, path));
+    };
+    Boot(std::move(catalog));
+    Start(options.scene);
+    WaitForLevel(level);
+  }
+
+  std::vector<Cat> Cats() const override {
+    return {{5, "Ash"}, {4, "Bo"}, {3, "Cleo"}, {2, "Dot"}, {1, "Eli"}, {0, "Fig"}};
+  }
+  Cat Of(Resident resident) const { return Cats()[resident]; }
+
+  void SeatAll(std::initializer_list<Resident> residents) {
+    for (const Resident resident : residents) {
+      Drop(Of(resident), Of(resident));
+      Wait(1);
+    }
+  }
+
+  bool SeesCatOn(Resident seat) const { return Sees("Seat (" + std::to_string(seat) + ")/Cat"); }
+  static TovixUlts::SpineUtils& CatOn(Resident seat) {
+    return LevelController::Instance()->ListSeats()[seat]->Character().SpineRdr();
+  }
+  static TovixUlts::SpineUtils& CatIn(Resident card) {
+    return GameplayMenu::Instance()->ListCharacterItemUis()[card]->SpineIcon();
+  }
+  static int HeartsLit() {
+    const GameplayMenu& menu = *GameplayMenu::Instance();
+    return static_cast<int>(std::ranges::count(menu._hearts, menu._heartSpriteOn, &Image::sprite));
+  }
+
+  /// A clue that starts with a name.
+  void TapFirstNameIn(const std::string& row) {
+    const Rect text = Get(row + "/Text").rect;
+    Tap({text.x + 25, text.Center().y});
+  }
+
+  std::vector<std::string> RowOrder() const {
+    std::vector<std::string> rows;
+    for (const DumpNode& row : FindAll(Query::Component("ClueItem"))) rows.emplace_back(1, row.path.back());
+    return rows;
+  }
+};
+
+using FirstLevelTest = GameTest;
+using BoosterTest = LevelTest;
+
+TEST_F(FirstLevelTest, FollowingTheHandWinsAndTheProgressIsKept) {
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1536, 2048), Vec2(900, 2100)}) {
+    SCOPED_TRACE(size.x);
+    Device().screen.size = size;
+    StartInLevel(1);
+    const std::vector<Cat> cats = WaitingCats();
+    Drop(cats[1], cats[1]);
+    ASSERT_FALSE(IsSeated(cats[1])) << "only the cat under the hand can be lifted at first";
+
+    const auto fingertip = [&](const char* pose) {
+      const Rect hand = Get(pose).rect;
+      return hand.Min() + hand.Size() * Vec2(60, 30) / 190.0F;
+    };
+    WaitUntil([&] { return Sees("hand_press") && Get("Card " + cats[0].name).rect.Contains(fingertip("hand_press")); });
+    Press(fingertip("hand_press"));
+    WaitFor("hand_move");
+    WaitFor("hand_press");
+    Slide(fingertip("hand_press"), 30);
+    Release();
+    ASSERT_TRUE(IsSeated(cats[0]));
+    EXPECT_FALSE(Sees("Hand"));
+    EXPECT_EQ(SavedLives(), 4);
+
+    Wait(1);
+    WinLevel();
+    WaitFor("VictoryPopup");
+    Restart();
+    EXPECT_EQ(SavedLevel(), 2);
+    EXPECT_EQ(SavedLives(), 5);
+  }
+  EXPECT_THAT(Events("ftue1_tutorial_lv1_swipe_cat_0"), SizeIs(1));
+  EXPECT_THAT(Events("level_end"), SizeIs(3));
+}
+
+TEST_F(LevelTest, SidewaysDragScrollsTheBarAndADiagonalOneLifts) {
+  StartIn(kRoom);
+  EXPECT_TRUE(Sees("MoreRight"));
+  EXPECT_FALSE(Sees("MoreLeft"));
+
+  const Vec2 card = Get("Card Dot").Center();
+  Press(card);
+  Move(card + Vec2(-40, -40));
+  EXPECT_TRUE(Sees("Lifted/Cat"));
+  Release();
+  Wait(0.5);
+
+  Press(card);
+  Move(card + Vec2(-41, -40));
+  Slide(card + Vec2(-600, 0));
+  EXPECT_FALSE(Sees("Lifted/Cat"));
+  Release();
+  Wait(1);
+  EXPECT_TRUE(Get("Bar/Cards").rect.Contains(Get("Card Fig").Center()));
+  EXPECT_TRUE(Sees("MoreLeft"));
+  EXPECT_FALSE(Sees("MoreRight"));
+  EXPECT_EQ(HeartsLit(), 2);
+}
+
+TEST_F(LevelTest, DropIsJudgedWhereTheCatComesToRest) {
+  StartIn(kRoom);
+  Lift(Of(Bo));
+  Slide(AimAt(Of(Eli)));
+  Wait(0.3);
+  EXPECT_TRUE(SeesCatOn(Eli));
+
+  Move(AimAt(Of(Bo)));  // One jump of a mouse, which then holds still.
+  Wait(0.3);
+  EXPECT_FALSE(SeesCatOn(Eli));
+  EXPECT_NEAR(Get("Lifted/Cat").rect.height, Get("Seat (1)/Cat").rect.height, 1);
+  Release();
+  EXPECT_TRUE(IsSeated(Of(Bo)));
+}
+
+TEST_F(LevelTest, SeatedCatDoesNotWearWhatAGhostWore) {
+  const auto pictureAfter = [&](bool crownedGhost) {
+    StartIn(kRoom);
+    if (crownedGhost) Drop(Of(Ash), Of(Bo));
+    Wait(1.5);
+    SeatAll({Bo});
+    CatOn(Bo).SkeletonComponent()->Play({CatOn(Bo).SkeletonComponent()->data->FindAnimation("sleep"), false, 0, 0, 0});
+    Step();
+    Draw();
+    return Device().screen.LastFrame().vertices.size();
+  };
+  EXPECT_EQ(pictureAfter(false), pictureAfter(true));
+}
+
+TEST_F(LevelTest, WrongDropCostsOneHeartAndTheCatComesBack) {
+  StartIn(kRoom);
+  const Vec2 inItsCard = Get("Card Ash/Face/Holder/Cat").Center();
+  Drop(Of(Ash), Of(Bo));
+  EXPECT_FALSE(SeesCatOn(Bo));
+  EXPECT_LT(glm::distance(Get("Lifted/Cat").Center(), SeatOf(Of(Bo))), 1);
+
+  TapFirstNameIn("Clue 0");  // Its wave must not cut the wince short, and strand it.
+  Wait(1.5);
+  EXPECT_LT(glm::distance(Get("Card Ash/Face/Holder/Cat").Center(), inItsCard), 1);
+  EXPECT_EQ(HeartsLit(), 1);
+  EXPECT_FALSE(Sees("RevivePopup"));
+}
+
+TEST_F(LevelTest, LostLevelReportsItsStoryOnceAndThenTakesNoMoreDrops) {
+  StartIn(kRoom);
+  GameManager::Instance()->SetCanRevive(false);
+  SeatAll({Cleo});
+  DropWrong();
+  Drop(Of(Bo), Of(Ash));
+  Drop(Of(Ash), Of(Ash));
+  Tap(Get("TopBar/Settings").Center());
+  Wait(3);
+
+  EXPECT_FALSE(IsSeated(Of(Ash)));
+  EXPECT_FALSE(Sees("SettingPopup"));
+  EXPECT_THAT(FindAll("LosePopup"), SizeIs(1));
+  EXPECT_EQ(SavedLives(), 4);
+  EXPECT_THAT(Events("level_end"),
+              ElementsAre(AllOf(HasSubstr(R"("level":7,"play_count":1,"play_mode":"main","difficulty":"ease")"),
+                                HasSubstr(R"("reason":"out_of_live")"), HasSubstr(R"("success":"false")"),
+                                HasSubstr(R"("cat_available":"cat_5,cat_4,cat_2,cat_1,cat_0")"),
+                                HasSubstr(R"("tap_to_cat":"cat_3_1,cat_5_1,cat_4_1,","cat_remains":5)"),
+                                HasSubstr(R"("action_seq":"cat_3_true, cat_5_false, cat_4_false, ")"))));
+}
+
+TEST_F(LevelTest, WinBeforeTheReviveOfferOpensIsTheOnlyEnd) {
+  StartIn(kRoom);
+  SeatAll({Cleo, Dot, Eli, Fig});
+  GameManager::Instance()->_delayShowPopupRevive = 4;  // Time for a very quick player's two drops.
+  LoseHearts();
+  WinLevel();
+  GameManager::Instance()->SkipLevel({});
+  GameManager::Instance()->DenyRevive();
+  Wait(6);
+
+  EXPECT_FALSE(Sees("RevivePopup") || Sees("LosePopup"));
+  EXPECT_THAT(FindAll("VictoryPopup"), SizeIs(1));
+  EXPECT_THAT(Events("level_end"), ElementsAre(HasSubstr(R"("success":"true")")));
+  EXPECT_EQ(SavedLevel(), kRoomLevel + 1);
+}
+
+TEST_F(LevelTest, NameInAClueFindsItsCat) {
+  StartIn(kRoom);
+  TapFirstNameIn("Clue 4");
+  EXPECT_TRUE(Get("Bar/Cards").rect.Contains(Get("Card Fig").Center()));
+  EXPECT_EQ(CatIn(Fig).CurrentAnimationName(), "tap_1");
+
+  SeatAll({Bo});
+  TapFirstNameIn("Clue 1");
+  EXPECT_EQ(CatOn(Bo).CurrentAnimationName(), "tap_0");
+}
+
+TEST_F(LevelTest, DoneCluesSinkAndGivenCatsCountAsSeated) {
+  StartIn(kRoom);
+  EXPECT_TRUE(Sees("Name Gus") && Sees("Name Hal"));
+  EXPECT_THAT(FindAll(Query::Component("CharacterItemUI")), SizeIs(6));
+
+  SeatAll({Ash, Bo});
+  EXPECT_THAT(RowOrder(), ElementsAre("1", "2", "3", "4", "0"));
+  SeatAll({Cleo, Dot});
+  EXPECT_THAT(RowOrder(), ElementsAre("3", "4", "0", "2", "1"));
+  EXPECT_THAT(FindAll("check"), SizeIs(3));
+}
+
+TEST(ClueTextTest, OnlyKnownIdsBecomeLinks) {
+  EXPECT_EQ(ClueItem::ReplaceIdsWithLinks("{{02} {99} {-0} {} {99999999999} {2", {{0, "Ash"}, {2, "Bo"}}, "C23357"),
+            R"({<link="Bo"><color=#C23357><u>Bo</u></color></link> {99} {-0} {} {99999999999} {2)");
+}
+
+TEST_F(LevelTest, InvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
+  const auto roomWith = [](const std::string& good, const std::string& bad) {
+    std::string json = kRoom;
+    return json.replace(json.find(good), good.size(), bad);
+  };
+  int tried = 0;
+  for (const std::string& json : {std::string("{"), roomWith(R"("ID": 4)", R"("ID": 5)"), roomWith("crown", "cape"),
+                                  roomWith(R"("args": [2])", R"("args": [7])"), roomWith("[1]", "[]")}) {
+    SCOPED_TRACE(json);
+    StartIn(json);
+    EXPECT_TRUE(Sees("MissingLevel"));
+    EXPECT_EQ(TimesLogged("Level/Level 7 cannot be played"), ++tried);
+    EXPECT_EQ(SavedLives(), 5);
+  }
+  TapOn("Boosters/Hint");
+  TapOn("TopBar/Settings");
+  TapOn(Query("Home").Under("SettingPopup"));
+  TapOn(Query("Leave").Under("AreYouSurePopup"));
+  WaitForHome();
+  EXPECT_EQ(SavedLives(), 5);
+}
+
+TEST_F(LevelTest, HardLevelIsAnnouncedFromLevelElevenOn) {
+  for (const int level : {10, 15}) {
+    StartIn(kRoom, level);
+    ASSERT_TRUE(GameConfig::Instance()->IsHard(level));
+    Wait(1);
+    EXPECT_EQ(Sees("HardBanner"), level > 10);
+    EXPECT_THAT(Scenes::Find<ClueItem>()->_text->Text(), HasSubstr("#B854FF"));
+    Wait(3.5);
+    EXPECT_FALSE(Sees("HardBanner"));
+  }
+}
+
+TEST_F(LevelTest, RemovingTheAdsTakesTheirButtonAwayAndGivesTheCluesTheirRoom) {
+  StartIn(kRoom);
+  const float height = Get("CluePanel").rect.height;
+  TapOn("TopBar/RemoveAds");
+  TapOn(Query::Component("ButtonBuyIAP").Under("RemoveAdsPopup"));
+  TapOn(Query::Text("Buy"));
+  WaitUntilGone("TopBar/RemoveAds");
+  EXPECT_GT(Get("CluePanel").rect.height, height);
+}
+
+TEST_F(BoosterTest, LockedOneTellsItsLevelAndIsPresentedOnceThere) {
+  StartIn(kRoom, 4, [](GameData& data) { data.DictBoosterData()[ItemResourceType::Hint].unlocked = false; });
+  TapOn(Query::Text("Get it"));
+  EXPECT_TRUE(Sees("FlyingBooster"));
+  WaitUntilGone("FlyingBooster", 1);
+
+  TapOn("Boosters/Erase");
+  EXPECT_TRUE(Sees(Query::Text("Unlock at level 6")));
+  EXPECT_FALSE(Sees("Instruction"));
+  EXPECT_TRUE(Saved<BoosterDict>(eData::DictBoosterData)[ItemResourceType::Hint].unlocked);
+}
+
+TEST_F(BoosterTest, HintSeatsOneCatAndAMissSpendsNothing) {
+  StartIn(kRoom);
+  SeatAll({Ash});
+  TapOn("Boosters/Hint");
+  EXPECT_THAT(FindAll("hint_marker"), SizeIs(5));
+  Tap(SeatOf(Of(Ash)));
+  EXPECT_THAT(FindAll("hint_marker"), IsEmpty());
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), 1);
+
+  TapOn("Boosters/Hint");
+  Tap(SeatOf(Of(Fig)));
+  EXPECT_TRUE(IsSeated(Of(Fig)));
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), 0);
+  EXPECT_THAT(Events("ftue1_user_click_booster_hint"), SizeIs(1));
+
+  TapOn("Boosters/Hint");
+  EXPECT_TRUE(Sees(Query::Component("MoreBoosterPopup")));
+}
+
+TEST_F(BoosterTest, EraseSeatsAClueAndADoneRowSpendsNothing) {
+  StartIn(kRoom);
+  Drop(Of(Ash), Of(Ash));
+  Tap(Get("Boosters/Erase").Center());
+  Tap(Get("Clue 0").Center());  // It is done, but takes presses for another moment.
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Erase), 1);
+
+  Wait(1);
+  TapOn("Clue 1");
+  EXPECT_TRUE(IsSeated(Of(Bo)) && IsSeated(Of(Cleo)));
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Erase), 0);
+  EXPECT_FALSE(Sees("Instruction"));
+}
+
+TEST_F(BoosterTest, WinByBoosterLeavesTheNextLevelItsUnlock) {
+  StartIn(kRoom, 5);
+  SeatAll({Ash, Bo, Cleo, Dot, Eli});
+  TapOn("Boosters/Hint");
+  Tap(SeatOf(Of(Fig)));
+  WaitFor("VictoryPopup");
+  EXPECT_FALSE(Sees("UnlockBooster"));
+  EXPECT_FALSE(Saved<BoosterDict>(eData::DictBoosterData)[ItemResourceType::Erase].unlocked);
+  EXPECT_THAT(Events("level_end"), ElementsAre(HasSubstr(R"("count_booster":1)")));
+}
+
+}  // namespace
