@@ -4,7 +4,6 @@
 
 #include "content/Content.h"
 #include "content/level/LevelTemplate.h"
-#include "engine/motion/SkeletonData.h"
 #include "engine/scene/JsonView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -185,17 +184,18 @@ TEST_F(LevelTest, DropIsJudgedWhereTheCatComesToRest) {
 }
 
 TEST_F(LevelTest, SeatedCatDoesNotWearWhatAGhostWore) {
-  const auto pictureAfter = [&](bool crownedGhost) {
-    StartIn(kRoom);
-    if (crownedGhost) Drop(Of(Ash), Of(Bo));
-    Wait(1.5);
-    SeatAll({Bo});
-    CatOn(Bo).SkeletonComponent()->Play({CatOn(Bo).SkeletonComponent()->data->FindAnimation("sleep"), false, 0, 0, 0});
-    Step();
+  StartIn(kRoom);
+  DropWrong();  // Ash, who wears a crown, on Bo's seat.
+  SeatAll({Bo});
+  const auto piecesDrawn = [&] {
     Draw();
     return Device().screen.LastFrame().vertices.size();
   };
-  EXPECT_EQ(pictureAfter(false), pictureAfter(true));
+  const std::size_t asSeated = piecesDrawn();
+  CatOn(Bo).SetSkin({"cat1_1"});
+  EXPECT_EQ(asSeated, piecesDrawn());
+  CatOn(Bo).SetSkin({"cat1_1", "crown"});
+  EXPECT_LT(asSeated, piecesDrawn());
 }
 
 TEST_F(LevelTest, WrongDropCostsOneHeartAndTheCatComesBack) {
@@ -237,7 +237,7 @@ TEST_F(LevelTest, LostLevelReportsItsStoryOnceAndThenTakesNoMoreDrops) {
 TEST_F(LevelTest, WinBeforeTheReviveOfferOpensIsTheOnlyEnd) {
   StartIn(kRoom);
   SeatAll({Cleo, Dot, Eli, Fig});
-  GameManager::Instance()->_delayShowPopupRevive = 4;  // Time for a very quick player's two drops.
+  GameManager::Instance()->SetDelayShowPopupRevive(4);  // Time for a very quick player's two drops.
   LoseHearts();
   WinLevel();
   GameManager::Instance()->SkipLevel({});
@@ -295,7 +295,7 @@ TEST_F(LevelTest, InvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
   TapOn("Boosters/Hint");
   TapOn("TopBar/Settings");
   TapOn(Query("Home").Under("SettingPopup"));
-  TapOn(Query("Leave").Under("AreYouSurePopup"));
+  TapOn(Query("Home").Under("AreYouSurePopup"));
   WaitForHome();
   EXPECT_EQ(SavedLives(), 5);
 }
@@ -316,7 +316,7 @@ TEST_F(LevelTest, RemovingTheAdsTakesTheirButtonAwayAndGivesTheCluesTheirRoom) {
   StartIn(kRoom);
   const float height = Get("CluePanel").rect.height;
   TapOn("TopBar/RemoveAds");
-  TapOn(Query::Component("ButtonBuyIAP").Under("RemoveAdsPopup"));
+  TapOn(Query::Component("BuyIAP").Under("RemoveAdsPopup"));
   TapOn(Query::Text("Buy"));
   WaitUntilGone("TopBar/RemoveAds");
   EXPECT_GT(Get("CluePanel").rect.height, height);

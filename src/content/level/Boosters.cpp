@@ -21,6 +21,22 @@ using enum AnimationClip::Property;
 
 constexpr Vec2 kButton{146, 128};
 
+/// While it is shown, something else is neither seen nor touched.
+class InPlaceOf : public Component {
+ public:
+  explicit InPlaceOf(CanvasGroup& other) : _other(other) {}
+
+ private:
+  void OnShown() override { ShowOther(false); }
+  void OnHidden() override { ShowOther(true); }
+  void ShowOther(bool show) {
+    _other->alpha = show ? 1 : 0;
+    _other->blocksRaycasts = show;
+  }
+
+  Ref<CanvasGroup> _other;
+};
+
 TovixUlts::AnimatorController& AddBeckoning(Node& body) {
   auto& animator = body.Add<Animator>();
   animator.AddState("idle", {.loop = true, .tracks = {{body, Scale, {{0, 1}}}, {body, Rotation, {{0, 0}}}}});
@@ -80,13 +96,14 @@ void AddBoosterButtons(Node& parent, const kit::Place& place, GameplayMenu& menu
   menu._boosterContent = panel;
 
   menu._imgBooster = kit::MakeRect(panel, "FlyingBooster", kit::Sized(0, 0)).Add<Image>();
+  menu._imgBooster->GetNode().Add<Canvas>().sorting.order = 1;  // Its way leads across the clues.
   menu._imgBooster->SetActive(false);
 }
 
 void AddBoosterInstruction(Node& parent, const kit::Place& place, GameplayMenu& menu) {
   Image& ground = kit::MakeShape(parent, "Instruction", kit::Shape::Panel, kit::Cream, place);
-  ground.raycastTarget = true;  // The cards beneath it rest meanwhile.
   Node& panel = ground.GetNode();
+  panel.Add<InPlaceOf>(menu._scroll->GetNode().Add<CanvasGroup>());
   menu._tutBoosterHint =
       MakeInstruction(panel, "ForHint", "Icons/hint", "Tap an empty seat, and its cat hops onto it.");
   menu._tutBoosterErase =

@@ -10,7 +10,7 @@ namespace content {
 
 /// Adds the two booster buttons, one above the other.
 void AddBoosterButtons(Node& parent, const kit::Place& place, ProjectTemplate::GameplayMenu& menu);
-/// Adds the panel that says what to tap while a booster is in use.
+/// Adds the panel that takes the card bar's place while a booster is in use, and says what to tap.
 void AddBoosterInstruction(Node& parent, const kit::Place& place, ProjectTemplate::GameplayMenu& menu);
 
 void BuildUnlockBooster(Node& root);

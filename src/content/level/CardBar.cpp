@@ -39,9 +39,12 @@ void BuildCard(Node& root) {
 
 void AddCue(ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
   const Vec2 side = 2.0F * (edge - kit::Middle);
-  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, -34.0F * side, {84, 84}));
-  Node& arrow = kit::MakePicture(sign, icon, kit::Fill()).GetNode();
-  const Curve nudge{{0, 0}, {0.5F, 10 * side.x}, {1, 0}};
+  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, {0, 0}, {0, 0}));
+  // The cards slide away behind this, rather than into thin air.
+  kit::MakeShape(sign, "Edge", kit::Shape::Thread, kit::Ink, kit::Sized(12, kSlot.y + 12));
+  Node& arrow = kit::MakeShape(sign, "Arrow", kit::Shape::Disc, kit::Yellow.face, kit::Sized(72, 72)).GetNode();
+  kit::MakePicture(arrow, icon, kit::At(2.0F * side, {46, 46}));
+  const Curve nudge{{0, -44 * side.x}, {0.5F, -34 * side.x}, {1, -44 * side.x}};
   kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
   sign.SetActive(false);
   bar.GetNode().Add<ScrollCue>(bar, side, sign);

@@ -54,8 +54,8 @@ void BuildClueRow(Node& root) {
   column.padding = {.left = 36, .top = 14, .right = 122, .bottom = 14};
   column.controlWidth = column.controlHeight = column.expandWidth = column.expandHeight = true;
 
-  clue._evenBg = MakeEraseGround(root, "EvenGround", 0.2F);
-  clue._oddBg = MakeEraseGround(root, "OddGround", 0.11F);
+  clue._evenBg = MakeEraseGround(root, "EvenGround", 0.14F);
+  clue._oddBg = MakeEraseGround(root, "OddGround", 0.07F);
   Overlay(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
 
   clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));

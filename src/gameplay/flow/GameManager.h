@@ -75,11 +75,17 @@ class GameManager : public ZazeVaze::SceneSingleton<GameManager> {
   bool CanRevive() const { return _canRevive && _amountRevive != 0; }
   void SetCanRevive(bool can) { _canRevive = can; }
   int AmountRevive() const { return _amountRevive; }
+  void SetAmountRevive(int amount) { _amountRevive = amount; }
   int AutoStartDelay() const { return _autoStartDelay; }
+  void SetAutoStartDelay(int seconds) { _autoStartDelay = seconds; }
   float DelayShowPopupVictory() const { return _delayShowPopupVictory; }
+  void SetDelayShowPopupVictory(float seconds) { _delayShowPopupVictory = seconds; }
   float DelayShowPopupLose() const { return _delayShowPopupLose; }
+  void SetDelayShowPopupLose(float seconds) { _delayShowPopupLose = seconds; }
   float DelayShowPopupLoseAfterDenyRevive() const { return _delayShowPopupLoseAfterDenyRevive; }
+  void SetDelayShowPopupLoseAfterDenyRevive(float seconds) { _delayShowPopupLoseAfterDenyRevive = seconds; }
   float DelayShowPopupRevive() const { return _delayShowPopupRevive; }
+  void SetDelayShowPopupRevive(float seconds) { _delayShowPopupRevive = seconds; }
 
  protected:
   void OnCreate() override;
