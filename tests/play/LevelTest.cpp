@@ -165,7 +165,21 @@ TEST_F(LevelTest, SidewaysDragScrollsTheBarAndADiagonalOneLifts) {
   EXPECT_TRUE(Get("Bar/Cards").rect.Contains(Get("Card Fig").Center()));
   EXPECT_TRUE(Sees("MoreLeft"));
   EXPECT_FALSE(Sees("MoreRight"));
+
+  TapOn("MoreLeft/Arrow");
+  WaitUntilGone("MoreLeft", 1);
   EXPECT_EQ(HeartsLit(), 2);
+}
+
+TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
+  std::string room = kRoom;
+  const std::string clue = R"({"text": "{0} is on the right.", "args": [0]})";
+  for (int i = 0; i < 4; ++i) room.insert(room.find(clue), clue + ",");
+  StartIn(room);
+  EXPECT_FALSE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
+  TapOn("MoreClues");
+  WaitUntilGone("MoreClues", 1);
+  EXPECT_TRUE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
 }
 
 TEST_F(LevelTest, DropIsJudgedWhereTheCatComesToRest) {

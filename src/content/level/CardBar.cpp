@@ -39,7 +39,7 @@ void BuildCard(Node& root) {
 
 void AddCue(ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
   const Vec2 side = 2.0F * (edge - kit::Middle);
-  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, {0, 0}, {0, 0}));
+  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, {0, 0}, {240, kSlot.y}));
   // The cards slide away behind this, rather than into thin air.
   kit::MakeShape(sign, "Edge", kit::Shape::Thread, kit::Ink, kit::Sized(12, kSlot.y + 12));
   Node& arrow = kit::MakeShape(sign, "Arrow", kit::Shape::Disc, kit::Yellow.face, kit::Sized(72, 72)).GetNode();

@@ -73,6 +73,7 @@ void AddCue(Node& panel, ScrollView& list) {
   Node& sign =
       kit::MakeShape(panel, "MoreClues", kit::Shape::Tag, kit::Yellow.face, kit::At(kit::Bottom, {0, 8}, {268, 52}))
           .GetNode();
+  sign.Get<Image>()->raycastTarget = true;
   kit::MakeText(sign, "Label", "More clues", kit::Plain(kit::kSmallestText), kit::Fill(16, 0, 56, 0));
   Node& arrow = kit::MakePicture(sign, "Icons/arrow_right", kit::At(kit::Right, {-40, -4}, {38, 38})).GetNode();
   arrow.SetRotation(-90);

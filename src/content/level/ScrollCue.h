@@ -6,10 +6,15 @@
 namespace content {
 
 /// Shows a sign for as long as more of a scroll view's content lies beyond one of its edges.
-class ScrollCue : public Component {
+///
+/// A tap on the sign scrolls that way. The cue hears it from a node above the sign and the content both, so that a drag
+/// which starts there still reaches the card beneath.
+class ScrollCue : public Component, public PressHandler {
  public:
   /// `side` points at that edge, as {1, 0} does at the right one.
   ScrollCue(ScrollView& view, Vec2 side, Node& sign) : _view(view), _side(side), _sign(sign) {}
+
+  void OnPointerClick(const PointerEvent& event) override;
 
  private:
   void LateTick() override;
