@@ -60,10 +60,13 @@ const platform::ProductDefinition* StoreStandIn::FindDefinition(const std::strin
 }
 
 std::optional<platform::Product> StoreStandIn::FindProduct(const std::string& id) const {
-  if (!FindDefinition(id)) return std::nullopt;
+  const platform::ProductDefinition* definition = FindDefinition(id);
+  if (!definition) return std::nullopt;
   const Listing::Entry* listed = FindListed(id);
   if (!listed) return platform::Product{id};
-  return platform::Product{id, true, fmt::format("${:.2f}", listed->dollars), "USD", listed->dollars};
+  // A test subscription never runs out.
+  const bool subscribed = definition->type == platform::ProductType::Subscription && _ledger.owned.contains(id);
+  return platform::Product{id, true, fmt::format("${:.2f}", listed->dollars), "USD", listed->dollars, subscribed};
 }
 
 const char* StoreStandIn::Refusal(const std::string& id) const {

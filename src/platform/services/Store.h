@@ -22,6 +22,7 @@ struct Product {
   std::string priceText;  ///< As the player's country writes it.
   std::string currencyCode;
   double localPrice = 0;
+  bool subscribed = false;  ///< Its receipt holds a subscription that has not run out.
 };
 
 /// Paid for, and owed to the player until it is finished.

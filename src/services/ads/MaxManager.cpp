@@ -347,9 +347,9 @@ void MaxManager::OnAppOpenEvent(const AdEvent& event) {
     case Kind::Clicked:
       return OnAoaAdClickedEvent();
     case Kind::Hidden:
-      return Sdk().Load(AdFormat::AppOpen, AppOpenID());
+      return OnAppOpenDismissedEvent();
     case Kind::RevenuePaid:
-      return ReportRevenue(event.info);
+      return OnAoaAdRevenuePaidEvent(event.info);
     default:
       return;
   }
@@ -359,6 +359,10 @@ void MaxManager::OnAoaAdLoadedEvent() {
   MaxLog("MAX: OnAoaAdLoadedEvent");
   if (std::exchange(aoaOnStart, false)) AppOpenManager::Instance().ShowAdIfReady();
 }
+
+void MaxManager::OnAppOpenDismissedEvent() { Sdk().Load(AdFormat::AppOpen, AppOpenID()); }
+
+void MaxManager::OnAoaAdRevenuePaidEvent(const AdInfo& info) { ReportRevenue(info); }
 
 void MaxManager::OnAdDisplayedEvent() {
   MaxLog("MAX: OnAdDisplayedEvent");

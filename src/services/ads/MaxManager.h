@@ -61,6 +61,8 @@ class MaxManager : public AdsManager {
   void OnAoaAdLoadFailedEvent() { MaxLog("MAX: OnAoaAdLoadFailedEvent"); }
   void OnAoaAdClickedEvent() { MaxLog("MAX: OnAoaAdClickedEvent"); }
   void OnAdDisplayedEvent();
+  static void OnAppOpenDismissedEvent();
+  static void OnAoaAdRevenuePaidEvent(const platform::AdInfo& info);
 
   /// Real time, so that an ad's duration counts while some overlay has the game paused.
   double _startTimeShowAd = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "presentation/canvas/CanvasManager.h"
+#include "services/ads/API.h"
 #include "services/app/TimeManager.h"
 
 namespace ZazeVaze {
@@ -21,6 +22,8 @@ void NativeFull::Show(AnalyticID::KeyAds key, Action callback) {
   _action = std::move(callback);
   _item->SetKey(key);
   _canClose = true;
+  // Whether or not an ad would be allowed, there is none.
+  API::Instance()->CanShowNative();
   Close();
 }
 

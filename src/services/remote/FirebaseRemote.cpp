@@ -1,6 +1,7 @@
 #include "services/remote/FirebaseRemote.h"
 
 #include <atomic>
+#include <map>
 
 #include "engine/scene/JsonView.h"
 #include "platform/services/RemoteConfig.h"
@@ -13,7 +14,17 @@ namespace {
 
 using platform::FetchResult;
 
-constexpr char kStartShowInter[] = "start_show_inter";
+/// A key whose value is one plain text.
+struct SingleKey {
+  const char* name;
+  std::string FirebaseRemote::*text;
+};
+
+constexpr std::initializer_list<SingleKey> kSingleKeys = {
+    // Generated: single keys.
+    {"start_show_inter", &FirebaseRemote::start_show_inter},
+    // End of the generated lines.
+};
 
 PerRun<bool> getDataCompleted;
 
@@ -53,7 +64,7 @@ void TryKey(const std::string& key, auto read) {
 struct FirebaseRemote::Handover {
   std::atomic<bool> fetched = false, read = false;
   RemoteRecords records;
-  std::string startShowInter;
+  std::map<std::string, std::string> singles;
 
   void Read(const platform::RemoteConfig& config) {
     for (const auto& entry : records.ToTexts()) {
@@ -64,15 +75,21 @@ struct FirebaseRemote::Handover {
         if (value) records.Parse(key, *value);
       });
     }
-    TryKey(kStartShowInter, [&] {
-      startShowInter = config.GetString(kStartShowInter);
-      ApiDebug(" FirebaseRemote - key start_show_inter :" + startShowInter);
-    });
+    for (const SingleKey& key : kSingleKeys) {
+      TryKey(key.name, [&] {
+        singles[key.name] = config.GetString(key.name);
+        ApiDebug(fmt::format(" FirebaseRemote - key {} :{}", key.name, singles[key.name]));
+      });
+    }
     read.store(true, std::memory_order_release);
   }
 };
 
-FirebaseRemote::FirebaseRemote() : _handover(std::make_shared<Handover>()) {}
+FirebaseRemote::FirebaseRemote() : _handover(std::make_shared<Handover>()) {
+  // Kind to the player: no interstitial before level 10, and a minute and a half between two.
+  start_show_inter = "10";
+  apiInforDF.InterstitialInterval = 90;
+}
 
 bool FirebaseRemote::IsFirebaseGetDataCompleted() { return *getDataCompleted; }
 
@@ -90,8 +107,18 @@ void FirebaseRemote::OnCreate() {
 }
 
 RemoteRecords FirebaseRemote::Defaults() const {
-  return {apiInforDF,          storeConfigDF, gameRemoteDF, spinConfigDF,
-          dailyRewardConfigDF, skinConfigDF,  iAPConfigDF,  iAPidDF};
+  RemoteRecords records;
+  // Generated: default copy.
+  records.apiInfor = apiInforDF;
+  records.storeConfig = storeConfigDF;
+  records.gameRemote = gameRemoteDF;
+  records.spinConfig = spinConfigDF;
+  records.dailyRewardConfig = dailyRewardConfigDF;
+  records.skinConfig = skinConfigDF;
+  records.iAPConfig = iAPConfigDF;
+  records.iAPid = iAPidDF;
+  // End of the generated lines.
+  return records;
 }
 
 void FirebaseRemote::Fetch() {
@@ -110,17 +137,17 @@ Routine FirebaseRemote::ReadWhenFetched() {
   co_await Until([this] { return IsFirebaseFetchCompleted(); });
 
   platform::TextPairs defaults = Defaults().ToTexts();
-  defaults.emplace_back(kStartShowInter, start_show_inter);
+  for (const SingleKey& key : kSingleKeys) defaults.emplace_back(key.name, this->*key.text);
   Guard([&] { (*OnSetDefault)(defaults); });
   _handover->records = _records;
-  _handover->startShowInter = start_show_inter;
+  for (const SingleKey& key : kSingleKeys) _handover->singles[key.name] = this->*key.text;
   platform::RemoteConfig& config = OutsideServices().remoteConfig;
   config.SetDefaults(std::move(defaults), [&config, handover = _handover] { handover->Read(config); });
 
   co_await NextFrame;
   co_await Until([this] { return _handover->read.load(std::memory_order_acquire); });
   _records = std::move(_handover->records);
-  start_show_inter = std::move(_handover->startShowInter);
+  for (const SingleKey& key : kSingleKeys) this->*key.text = std::move(_handover->singles[key.name]);
   *getDataCompleted = true;
 }
 

@@ -16,8 +16,9 @@ class FirebaseRemote : public SceneSingleton<FirebaseRemote> {
  public:
   FirebaseRemote();
 
-  // Set by the template.
-  ApiInfor apiInforDF{.InterstitialInterval = 90};
+  // Set by the template. A single key's text is its default until the remote value replaces it.
+  // Generated: default fields.
+  ApiInfor apiInforDF;
   StoreConfig storeConfigDF;
   GameRemote gameRemoteDF;
   SpinConfig spinConfigDF;
@@ -25,8 +26,8 @@ class FirebaseRemote : public SceneSingleton<FirebaseRemote> {
   SkinConfig skinConfigDF;
   IAPConfig iAPConfigDF;
   IAPId iAPidDF;
-  /// The first level with interstitials, as text. The remote value replaces it.
-  std::string start_show_inter = "10";
+  std::string start_show_inter;
+  // End of the generated lines.
 
   /// May change or add to the defaults just before they are registered.
   static inline PerRun<Callback<platform::TextPairs&>> OnSetDefault;
@@ -36,6 +37,7 @@ class FirebaseRemote : public SceneSingleton<FirebaseRemote> {
   static bool IsFirebaseGetDataCompleted();
   bool IsFirebaseFetchCompleted() const;
 
+  // Generated: getters.
   const ApiInfor& GetApiInfor() const { return _records.apiInfor; }
   const StoreConfig& GetStoreConfig() const { return _records.storeConfig; }
   const GameRemote& GetGameRemote() const { return _records.gameRemote; }
@@ -44,9 +46,12 @@ class FirebaseRemote : public SceneSingleton<FirebaseRemote> {
   const SkinConfig& GetSkinConfig() const { return _records.skinConfig; }
   const IAPConfig& GetIAPConfig() const { return _records.iAPConfig; }
   const IAPId& GetIAPId() const { return _records.iAPid; }
+  // End of the generated lines.
 
   /// The JSON text of one of the eight default records, to paste into the service's console.
   std::string CopyDefaultValue(int index) const;
+  /// Does nothing while the game runs: tools/remote has built the keys in.
+  void GetKey() const {}
   static void ApiDebug(std::string_view content);
 
  private:

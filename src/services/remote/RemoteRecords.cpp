@@ -7,49 +7,81 @@
 namespace ZazeVaze {
 namespace {
 
-// These lists are all that a new field or record needs: its default text and its reader are made from them.
-#define FIELD(name) visit(#name, record.name)
-
-// clang-format off
+// Generated: visitors.
 void ForEachField(ApiInfor& record, auto visit) {
-  FIELD(IsEnableDebug), FIELD(UseGDPR), FIELD(InterstitialInterval), FIELD(AdmobInterstitialInterval),
-  FIELD(TimeLoading), FIELD(AppOpenAfterAds), FIELD(BannerSizeId);
+  visit("IsEnableDebug", record.IsEnableDebug);
+  visit("UseGDPR", record.UseGDPR);
+  visit("InterstitialInterval", record.InterstitialInterval);
+  visit("AdmobInterstitialInterval", record.AdmobInterstitialInterval);
+  visit("TimeLoading", record.TimeLoading);
+  visit("AppOpenAfterAds", record.AppOpenAfterAds);
+  visit("BannerSizeId", record.BannerSizeId);
 }
 
 void ForEachField(StoreConfig& record, auto visit) {
-  FIELD(GooglePlayLinkGame), FIELD(AppStoreLinkGame), FIELD(ForceUpdate), FIELD(ListVersion);
+  visit("GooglePlayLinkGame", record.GooglePlayLinkGame);
+  visit("AppStoreLinkGame", record.AppStoreLinkGame);
+  visit("ForceUpdate", record.ForceUpdate);
+  visit("ListVersion", record.ListVersion);
 }
 
 void ForEachField(GameRemote& record, auto visit) {
-  FIELD(NoInternetBlock), FIELD(useAdsIngame), FIELD(ShowMoregameVictory), FIELD(useAppopenFloor),
-  FIELD(BonusDiamondRewardAds);
+  visit("NoInternetBlock", record.NoInternetBlock);
+  visit("useAdsIngame", record.useAdsIngame);
+  visit("ShowMoregameVictory", record.ShowMoregameVictory);
+  visit("useAppopenFloor", record.useAppopenFloor);
+  visit("BonusDiamondRewardAds", record.BonusDiamondRewardAds);
 }
 
 void ForEachField(SpinConfig& record, auto visit) {
-  FIELD(TimeResetSpin), FIELD(ListPercentageSpin), FIELD(ListTypeSpinReward), FIELD(ListTypeSpin), FIELD(ListValueSpin);
+  visit("TimeResetSpin", record.TimeResetSpin);
+  visit("ListPercentageSpin", record.ListPercentageSpin);
+  visit("ListTypeSpinReward", record.ListTypeSpinReward);
+  visit("ListTypeSpin", record.ListTypeSpin);
+  visit("ListValueSpin", record.ListValueSpin);
 }
 
 void ForEachField(DailyRewardConfig& record, auto visit) {
-  FIELD(dailyCoinDay1), FIELD(dailyCoinDay2), FIELD(dailyCoinDay3), FIELD(dailyCoinDay4), FIELD(dailyCoinDay5),
-  FIELD(dailyCoinDay6), FIELD(dailyCoinDay7);
+  visit("dailyCoinDay1", record.dailyCoinDay1);
+  visit("dailyCoinDay2", record.dailyCoinDay2);
+  visit("dailyCoinDay3", record.dailyCoinDay3);
+  visit("dailyCoinDay4", record.dailyCoinDay4);
+  visit("dailyCoinDay5", record.dailyCoinDay5);
+  visit("dailyCoinDay6", record.dailyCoinDay6);
+  visit("dailyCoinDay7", record.dailyCoinDay7);
 }
 
 void ForEachField(SkinConfig& record, auto visit) {
-  FIELD(ListTotalSkin), FIELD(Cost), FIELD(TypeSkinResource);
+  visit("ListTotalSkin", record.ListTotalSkin);
+  visit("Cost", record.Cost);
+  visit("TypeSkinResource", record.TypeSkinResource);
 }
 
 void ForEachField(IAPConfig& record, auto visit) {
-  FIELD(CoinPackAmount), FIELD(DiamondPackAmount), FIELD(CoinAdsAmount), FIELD(DiamondAdsAmount);
+  visit("CoinPackAmount", record.CoinPackAmount);
+  visit("DiamondPackAmount", record.DiamondPackAmount);
+  visit("CoinAdsAmount", record.CoinAdsAmount);
+  visit("DiamondAdsAmount", record.DiamondAdsAmount);
 }
 
 void ForEachField(IAPId& record, auto visit) {
-  FIELD(RemoveAds), FIELD(RemoveAdsBundle), FIELD(Beginner), FIELD(Great), FIELD(Epic), FIELD(GiantPack),
-  FIELD(MegaPack), FIELD(ChampionBundlePack), FIELD(GodBundlePack), FIELD(Coin1000), FIELD(Coin2600), FIELD(Coin5500),
-  FIELD(Coin12000), FIELD(Coin25000), FIELD(Coin65000), FIELD(Coin125000);
+  visit("RemoveAds", record.RemoveAds);
+  visit("RemoveAdsBundle", record.RemoveAdsBundle);
+  visit("Beginner", record.Beginner);
+  visit("Great", record.Great);
+  visit("Epic", record.Epic);
+  visit("GiantPack", record.GiantPack);
+  visit("MegaPack", record.MegaPack);
+  visit("ChampionBundlePack", record.ChampionBundlePack);
+  visit("GodBundlePack", record.GodBundlePack);
+  visit("Coin1000", record.Coin1000);
+  visit("Coin2600", record.Coin2600);
+  visit("Coin5500", record.Coin5500);
+  visit("Coin12000", record.Coin12000);
+  visit("Coin25000", record.Coin25000);
+  visit("Coin65000", record.Coin65000);
+  visit("Coin125000", record.Coin125000);
 }
-// clang-format on
-
-#undef FIELD
 
 void ForEachRecord(auto& records, auto visit) {
   visit("ApiInfor", records.apiInfor);
@@ -61,6 +93,7 @@ void ForEachRecord(auto& records, auto visit) {
   visit("IAPConfig", records.iAPConfig);
   visit("IAPId", records.iAPid);
 }
+// End of the generated lines.
 
 }  // namespace
 

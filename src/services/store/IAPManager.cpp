@@ -95,6 +95,12 @@ void IAPManager::InitializePurchasing() {
 void IAPManager::OnInitialized() {
   Log::Info("OnInitialized: PASS");
   *m_StoreController = &OutsideServices().store;
+  for (const IAPProduct& entry : products) {
+    if (entry.productType != ProductType::Subscription) continue;
+    // No subscription gives anything by itself, so this is only for the record.
+    const std::optional<platform::Product> product = StoreProduct(&entry);
+    if (product && product->subscribed) Log::Info("The subscription {} is active", entry.key);
+  }
 }
 
 void IAPManager::OnInitializeFailed(const std::string& reason) {
