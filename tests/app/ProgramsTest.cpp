@@ -57,6 +57,23 @@ TEST(Programs, ABadOptionIsOneLineAndTouchesNoData) {
   }
 }
 
+TEST(Programs, ABadTableIsOneLineAndNotAGameThatNeverStarts) {
+  // The assets are found beside the program, so both are copied.
+  const TemporaryFolder folder;
+  const std::string drive = folder.Path() + "/drive";
+  std::filesystem::copy(Process::Built("drive"), drive);
+  std::filesystem::copy(Process::Built("assets"), folder.Path() + "/assets", std::filesystem::copy_options::recursive);
+
+  for (const std::string table : {"ZazeVazeSettings.json", "CanvasPrefTable.json", "SO/BoosterInfoCollection.json"}) {
+    const std::string sound = ReadWholeFile(folder.Path() + "/assets/" + table);
+    folder.Write("assets/" + table, sound.substr(0, sound.size() / 2));
+    Process process({drive});
+    EXPECT_EQ(process.ExitCode(), 2) << table;
+    EXPECT_THAT(process.Errors(), OneLineWith(table));
+    folder.Write("assets/" + table, sound);
+  }
+}
+
 TEST(Programs, WithNoDisplayTheGameSaysSoButStillHelps) {
   const TemporaryFolder data;
   const Texts environment{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ASAN_OPTIONS=detect_leaks=0"};

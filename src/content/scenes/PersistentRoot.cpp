@@ -11,9 +11,16 @@
 #include "gameplay/scenes/SceneLoadManager.h"
 #include "player/GameConfig.h"
 #include "player/GameData.h"
+#include "player/items/BoosterInfoCollection.h"
+#include "player/items/ItemResourceData.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/AudioPlayer.h"
+#include "presentation/audio/AudioTable.h"
+#include "presentation/canvas/CanvasPrefTable.h"
 #include "presentation/haptics/VibrationManager.h"
+#include "presentation/pool/PoolingTable.h"
+#include "screens/album/LevelThemeInfoCollection.h"
+#include "services/ads/APIPlayerSetting.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/app/DontDestroy.h"
 #include "services/app/TimeManager.h"
@@ -52,10 +59,23 @@ void AddAudio(Node& root) {
   node.Add<AudioManager>();
 }
 
+/// Read by the hooks that first need them, a bad table would leave the player before a game that never gets going. Read
+/// here, it ends the start with one error that names it.
+void ReadTables() {
+  APIPlayerSetting::Instance();
+  AudioTable::Load();
+  CanvasPrefTable::Load();
+  PoolingTable::Load();
+  ItemResourceData::Instance();
+  ProjectTemplate::BoosterInfoCollection::Instance();
+  ProjectTemplate::LevelThemeInfoCollection::Instance();
+}
+
 }  // namespace
 
 // Managers are created in this order, each after those that its creation needs.
 void AddPersistentRoot(Node& scene) {
+  ReadTables();
   Node& root = scene.AddChild("App");
   root.Add<DontDestroy>();
 
