@@ -87,8 +87,9 @@ TEST_F(AnalyticsJournal, APlayedLevelLeavesItsEventsInOrderWithTheirParametersAn
     if (name.starts_with("level_") || name.starts_with("ftue1_") || name == "ad_rv_success") story.push_back(name);
   }
   EXPECT_EQ(shapes, Vocabulary());
+  // The last cat is seated, which ends the level, before its drop is reported.
   EXPECT_THAT(story, ElementsAre("ftue1_app_launched", "ftue1_loading_finish", "level_start",
-                                 "ftue1_tutorial_lv1_swipe_cat_0", "ftue1_lv1_swipe_cat_1", "level_end",
+                                 "ftue1_tutorial_lv1_swipe_cat_0", "level_end", "ftue1_lv1_swipe_cat_1",
                                  "ftue1_x2_bonus_ads", "ad_rv_success", "level_win_choose", "level_start"));
 
   Json properties;

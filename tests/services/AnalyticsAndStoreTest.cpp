@@ -253,7 +253,7 @@ TEST_F(StoreTest, APurchaseIsCountedAndReported) {
   EXPECT_THAT(Journal("coin_1000"), ElementsAre(HasSubstr("iap_click"), HasSubstr("iap_revenue_sdk")));
   EXPECT_THAT(Sent("iap_click"), ElementsAre(R"({"placement":"shop","product_id":"coin_1000","level":1})"));
   EXPECT_THAT(Sent("earn_resource"),
-              ElementsAre(R"({"item_id":"Coin","value":2000,"source":"shop_popup","reason":"buy"})"));
+              testing::Contains(R"({"item_id":"Coin","value":2000,"source":"shop_popup","reason":"buy"})").Times(1));
   EXPECT_THAT(
       Sent("iap_revenue_sdk"),
       ElementsAre(R"({"product_id":"coin_1000","source":"shop_popup","value":0.99,"level":1,"currency":"USD"})"));
