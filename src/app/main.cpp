@@ -6,7 +6,10 @@
 int main(int argc, char** argv) {
   const Catalog catalog = content::MakeCatalog();
   return app::RunCommand(argc, argv, catalog, nullptr, [&catalog](const app::Options& options) {
-    host::DesktopHost desktop({options.dataFolder, options.size, options.verbose});
+    host::DesktopHost desktop({.dataFolder = options.dataFolder,
+                               .size = options.size,
+                               .verbose = options.verbose,
+                               .keepSize = options.size != app::Options().size});
     app::Runtime game(desktop, catalog, options);
     game.Start(options.scene);
     while (const std::optional<double> seconds = desktop.NextFrame()) {

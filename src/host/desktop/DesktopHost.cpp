@@ -29,7 +29,7 @@ std::uint64_t RandomSeed() {
 DesktopHost::DesktopHost(const Settings& settings)
     : _files(settings.dataFolder.empty() ? DefaultDataFolder() : settings.dataFolder, DiskFiles::Flush::Always),
       _lock(_files.DataFolder()),
-      _window(settings.size, settings.paced),
+      _window(settings.size, settings.keepSize, settings.paced),
       _system(_files, RandomSeed(), settings.verbose),
       _paced(settings.paced) {
   _sound.Open();

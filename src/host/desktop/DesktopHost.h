@@ -29,6 +29,8 @@ class DesktopHost final : public Device {
     bool verbose = false;
     /// Otherwise frames follow each other as fast as they can.
     bool paced = true;
+    /// The size was asked for, so the window opens at it if it fits. Otherwise it gives only the shape.
+    bool keepSize = true;
   };
 
   /// Throws std::runtime_error when there is no display, or another copy has the data folder.

@@ -23,17 +23,16 @@ void SetColor(SDL_Renderer* renderer, const Color& color) {
   SDL_SetRenderDrawColor(renderer, Round(color.r * 255), Round(color.g * 255), Round(color.b * 255), 255);
 }
 
-/// Nine tenths of the display's height; but a screen that fits the display as it is keeps its own size.
-Vec2 OpeningSize(Vec2 screen) {
+/// Nine tenths of the display's height; but a size that is to be kept is, if it fits.
+Vec2 OpeningSize(Vec2 screen, bool keepSize) {
   SDL_Rect display{}, usable{};
   if (SDL_GetDisplayBounds(0, &display) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return screen;
-  if (screen.x <= usable.w && screen.y <= usable.h) return screen;
+  if (keepSize && screen.x <= usable.w && screen.y <= usable.h) return screen;
   const float height = std::min<float>(std::round(display.h * kShareOfDisplay), usable.h);
   return screen * std::min(height / screen.y, usable.w / screen.x);
 }
 
-SdlPointer<SDL_Window> OpenWindow(Vec2 screen) {
-  const Vec2 size = OpeningSize(screen);
+SdlPointer<SDL_Window> OpenWindow(Vec2 size) {
   const auto create = [size](Uint32 flags) {
     return SDL_CreateWindow("Cushion Club", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x),
                             Round(size.y), flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -61,9 +60,9 @@ Window::Video::Video() {
   }
 }
 
-Window::Window(Vec2 size, bool waitForDisplay)
+Window::Window(Vec2 size, bool keepSize, bool waitForDisplay)
     : _size(size),
-      _window(OpenWindow(size)),
+      _window(OpenWindow(OpeningSize(size, keepSize))),
       // SDL takes an accelerated renderer, and its software one only as a last resort.
       _renderer(Own(SDL_CreateRenderer(_window.get(), -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
                     "Cannot draw in the window")),

@@ -13,7 +13,7 @@ namespace host {
 class Window final : public platform::Screen {
  public:
   /// Throws std::runtime_error when there is no display.
-  Window(Vec2 size, bool waitForDisplay);
+  Window(Vec2 size, bool keepSize, bool waitForDisplay);
 
   Vec2 Size() const override { return _size; }
   Rect SafeArea() const override { return {0, 0, _size.x, _size.y}; }
