@@ -4,7 +4,10 @@
 #include <mutex>
 
 #include "engine/Engine.h"
+#include "engine/scene/LogFeed.h"
+#include "engine/scene/MainThread.h"
 #include "engine/scene/PerRun.h"
+#include "engine/scene/Signal.h"
 #include "platform/System.h"
 
 namespace {
@@ -13,6 +16,8 @@ struct LogState {
   std::mutex writing;
   std::atomic<bool> enabled = true;
   std::atomic<int> faults = 0;
+  std::atomic<bool> hasListeners = false;
+  Signal<const LogLine&> feed;  // The main thread's.
 };
 
 PerRun<LogState> state;
@@ -21,6 +26,8 @@ void Write(std::string_view severity, std::string_view text) {
   if (!Engine::IsRunning()) return;
   const std::scoped_lock lock(state->writing);
   Engine::Host().system.WriteLog(fmt::format("{}: {}", severity, text));
+  if (!state->hasListeners) return;
+  MainThread::Post(Unowned([line = LogLine{std::string(severity), std::string(text)}] { state->feed.Emit(line); }));
 }
 
 }  // namespace
@@ -47,3 +54,8 @@ void Log::SetEnabled(bool enabled) { state->enabled = enabled; }
 bool Log::IsEnabled() { return state->enabled; }
 
 int Log::Faults() { return state->faults; }
+
+void LogFeed::Listen(Callback<const LogLine&> listener) {
+  state->feed.Add(std::move(listener));
+  state->hasListeners = true;
+}

@@ -4,7 +4,12 @@
 
 namespace host {
 
-void FacebookStandIn::Initialize(std::function<void()> done, std::function<void(bool)> /*onGameShown*/) {
+void FacebookStandIn::ReportGameShown(bool shown) {
+  if (_onGameShown) Later([this, shown] { _onGameShown(shown); });
+}
+
+void FacebookStandIn::Initialize(std::function<void()> done, std::function<void(bool)> onGameShown) {
+  _onGameShown = std::move(onGameShown);
   _journal.Call("Initialize");
   Later([this, done = std::move(done)] {
     _initialized = true;

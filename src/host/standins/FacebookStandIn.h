@@ -5,10 +5,13 @@
 
 namespace host {
 
-/// App events that go to the journal. It has no dialogs, so it never covers the game.
+/// App events that go to the journal. It has no dialogs, so it never covers the game of its own accord.
 class FacebookStandIn final : public platform::Facebook {
  public:
   explicit FacebookStandIn(LineFile& journal) : _journal(journal, "facebook") {}
+
+  /// Reports in the next frame that a dialog has covered the game, or has gone.
+  void ReportGameShown(bool shown);
 
   void Initialize(std::function<void()> done, std::function<void(bool shown)> onGameShown) override;
   bool IsInitialized() const override { return _initialized; }
@@ -17,6 +20,7 @@ class FacebookStandIn final : public platform::Facebook {
 
  private:
   Journal _journal;
+  std::function<void(bool shown)> _onGameShown;
   bool _initialized = false;
 };
 

@@ -1,5 +1,8 @@
 #include "host/standins/FirebaseStandIn.h"
 
+#include <utility>
+
+#include "engine/scene/LogFeed.h"
 #include "host/standins/Later.h"
 
 namespace host {
@@ -13,7 +16,13 @@ void FirebaseStandIn::CheckDependencies(std::function<void(const platform::Fireb
 }
 
 void FirebaseStandIn::SetUncaughtExceptionsFatal(bool fatal) {
-  if (IsAvailable()) _journal.Call("SetUncaughtExceptionsFatal", {{"fatal", std::int64_t{fatal}}});
+  if (!IsAvailable()) return;
+  _journal.Call("SetUncaughtExceptionsFatal", {{"fatal", std::int64_t{fatal}}});
+  if (std::exchange(_exceptionsAreFatal, fatal)) return;
+  LogFeed::Listen(Unowned([this](const LogLine& line) {
+    if (line.severity != "fault") return;
+    _journal.Call("RecordException", {{"message", line.text}, {"fatal", std::int64_t{*_exceptionsAreFatal}}});
+  }));
 }
 
 void FirebaseStandIn::SetCollectionEnabled(bool enabled) {

@@ -10,7 +10,8 @@
 
 namespace host {
 
-/// Firebase with its analytics, which go to the journal, and its messaging, which has a token and no messages.
+/// Firebase with its analytics and crash reports, which go to the journal, and its messaging, which has a token
+/// and no messages.
 class FirebaseStandIn final : public platform::Firebase,
                               public platform::FirebaseAnalytics,
                               public platform::CloudMessaging {
@@ -40,6 +41,7 @@ class FirebaseStandIn final : public platform::Firebase,
   const ServicesFile& _settings;
   Journal _journal;
   std::vector<std::function<void(const platform::PushMessage&)>> _messageListeners;
+  std::optional<bool> _exceptionsAreFatal;  // The crash reporter starts when this is first set.
 };
 
 }  // namespace host

@@ -1,0 +1,51 @@
+#include "sdk/track/PVSDKAppsflyerTrackManager.h"
+
+#include "engine/scene/Log.h"
+#include "sdk/base/PVSDKServices.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view kTag = "PavoSDK : PVSDKAppsflyerTrackManager : ";
+
+TextPairs ToTexts(const PVSDKParams& eventParams) {
+  TextPairs texts;
+  for (const auto& [key, value] : eventParams) texts.emplace_back(key, PVSDKText(value));
+  return texts;
+}
+
+void LogResponse(const AttributionResponse& response) {
+  const bool inApp = response.kind == AttributionResponse::Kind::InApp;
+  Log::Info("{}{} status code {}", kTag, inApp ? "AppsFlyerOnInAppResponse" : "AppsFlyerOnRequestResponse",
+            response.statusCode);
+}
+
+}  // namespace
+
+void PVSDKAppsflyerTrackManager::Init(bool isConsent) {
+  AppsFlyer& appsFlyer = PVSDKServices().appsFlyer;
+  appsFlyer.AddResponseListener(LogResponse);
+  appsFlyer.Initialize(devKey, appId);
+  appsFlyer.SetConsent({.subjectToGdpr = isConsent, .dataUsage = isConsent, .adsPersonalization = isConsent});
+}
+
+void PVSDKAppsflyerTrackManager::StartTrack() { PVSDKServices().appsFlyer.Start(); }
+
+void PVSDKAppsflyerTrackManager::StopTrack() { PVSDKServices().appsFlyer.Stop(); }
+
+void PVSDKAppsflyerTrackManager::SaveUserId(const std::string& userId) {
+  PVSDKServices().appsFlyer.SetCustomerUserId(userId);
+}
+
+void PVSDKAppsflyerTrackManager::TrackEvent(const std::string& eventName, const PVSDKParams& eventParams) {
+  PVSDKServices().appsFlyer.SendEvent(eventName, ToTexts(eventParams));
+  Log::Info("{}TrackEvent: {} | params: {}", kTag, eventName, PVSDKText(eventParams));
+}
+
+void PVSDKAppsflyerTrackManager::TrackAdRevenue(const PVSDKParams& eventParams, const AdRevenue& revenue) {
+  PVSDKServices().appsFlyer.LogAdRevenue(revenue, ToTexts(eventParams));
+  Log::Info("{}TrackAdRevenue: Ad Impression | params: {}", kTag, PVSDKText(eventParams));
+  Log::Info("{}TrackAdRevenue : monetization:{} | mediation: {} | currency: {} | revenue: {}", kTag,
+            revenue.monetizationNetwork, NameOf(revenue.mediationNetwork), revenue.currency, revenue.revenue);
+}
