@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "foundation/text/AbbrevationUtility.h"
 #include "foundation/text/IgnoringCase.h"
+#include "foundation/text/Parsing.h"
 #include "platform/Files.h"
 #include "platform/Network.h"
 #include "platform/System.h"
@@ -34,24 +35,10 @@ PerRun<InternetCheck> lastInternetCheck;
 
 const platform::SystemInfo& Device() { return Engine::Host().system.Info(); }
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view text, auto... base) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+std::optional<unsigned> ParseHex(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
-template <class T>
-T ParseNumber(std::string_view text) {
-  text = Trimmed(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  return ParseWhole<T>(text).value_or(0);
 }
 
 // So that an identifier cannot reach into the address's path or query.
@@ -77,13 +64,13 @@ void AddFace(Mesh& mesh, glm::vec3 normal, glm::vec3 size) {
 
 }  // namespace
 
-int Utility::GetInt(std::string_view text) { return ParseNumber<int>(text); }
+int Utility::GetInt(std::string_view text) { return ParseNumber<int>(text).value_or(0); }
 
 bool Utility::GetBool(std::string_view text) { return EqualsIgnoringCase(Trimmed(text), "true"); }
 
-float Utility::GetFloat(std::string_view text) { return ParseNumber<float>(text); }
+float Utility::GetFloat(std::string_view text) { return ParseNumber<float>(text).value_or(0); }
 
-double Utility::GetDouble(std::string_view text) { return ParseNumber<double>(text); }
+double Utility::GetDouble(std::string_view text) { return ParseNumber<double>(text).value_or(0); }
 
 Color Utility::HexToColor(std::string_view text) {
   if (text.starts_with('#')) text.remove_prefix(1);
@@ -91,7 +78,7 @@ Color Utility::HexToColor(std::string_view text) {
   for (const char digit : text) digits.append(text.size() <= 4 ? 2 : 1, digit);
   if (digits.size() == 6) digits += "FF";
 
-  const std::optional<unsigned> rgba = ParseWhole<unsigned>(digits, 16);
+  const std::optional<unsigned> rgba = ParseHex(digits);
   if (digits.size() != 8 || !rgba) return {0, 0, 0, 0};
   return Color::Hex(*rgba >> 8, static_cast<float>(*rgba & 0xFF) / 255);
 }

@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
@@ -10,6 +9,7 @@
 #include "host/common/Descriptor.h"
 #include "host/common/LineFile.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -21,24 +21,6 @@ using Headless = EngineTest;
 using HeadlessThreads = EngineTest;
 
 int AlphaAt(const Bitmap& bitmap, int x, int y) { return bitmap.pixels.at(4 * (y * bitmap.width + x) + 3); }
-
-/// A socket on a free port of this computer.
-struct Server {
-  explicit Server(int type) : socket(::socket(AF_INET, type, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
-    listen(socket.Get(), 1);
-    // A test that fails before it has called must still end.
-    const timeval patience{.tv_sec = 30};
-    setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  }
-
-  host::Descriptor socket;
-  int port = 0;
-};
 
 TEST_F(Headless, ArtFillsExactlyTheSizeAskedFor) {
   for (const std::string size : {R"(width="100" height="33")", R"(width="100" height="33" viewBox="0 0 100 33")"}) {
@@ -140,7 +122,7 @@ TEST_F(HeadlessThreads, JobsRunOffTheMainThreadInVirtualTimeAndEndWithTheRun) {
 TEST_F(HeadlessThreads, TheNetworkSpeaksHttpAndUdpButOnlyToThisComputer) {
   setenv("no_proxy", "127.0.0.1", 1);
   Network& network = Device().network;
-  const Server web(SOCK_STREAM), echo(SOCK_DGRAM);
+  const LoopbackServer web(SOCK_STREAM), echo(SOCK_DGRAM);
   const std::jthread serving([&] {
     std::array<char, 1024> bytes;
     for (const std::string status : {"200 OK", "404 Not Found"}) {
