@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/album/AlbumPage.h"
+#include "content/developer/DeveloperScenes.h"
 #include "content/home/HomeScene.h"
 #include "content/level/GamePlayScene.h"
 #include "content/popups/Popups.h"
@@ -27,6 +28,7 @@ Catalog MakeCatalog() {
   AddStandInCards(catalog);
   RegisterPopups(catalog);
   RegisterGamePlay(catalog);
+  RegisterDeveloperScenes(catalog);
   return catalog;
 }
 

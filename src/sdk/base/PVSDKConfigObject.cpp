@@ -9,9 +9,7 @@ namespace {
 constexpr const char* kResource = "pavo-services";
 
 PVSDKPlatformConfigObject ReadPlatform(const JsonView& json) {
-  const auto text = [&](const char* section, const char* member) {
-    return json[section][member].Or(std::string());
-  };
+  const auto text = [&](const char* section, const char* member) { return json[section][member].Or(std::string()); };
   return {
       {text("facebook_configs", "app_id"), text("facebook_configs", "client_token"),
        text("facebook_configs", "app_name")},

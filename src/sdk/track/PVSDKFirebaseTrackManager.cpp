@@ -10,7 +10,8 @@ void PVSDKFirebaseTrackManager::Init(bool /*isConsent*/) {
   PVSDKFirebaseManager& firebase = PVSDKFirebaseManager::SharedIntance();
   isGooglePlayServicesAvailable = firebase.isGooglePlayServicesAvailable;
   if (isGooglePlayServicesAvailable) return;
-  firebase.OnFirebaseInitializationEvent(Unowned([this](bool available) { isGooglePlayServicesAvailable = available; }));
+  firebase.OnFirebaseInitializationEvent(
+      Unowned([this](bool available) { isGooglePlayServicesAvailable = available; }));
 }
 
 void PVSDKFirebaseTrackManager::TrackEvent(const std::string& eventName, const PVSDKParams& eventParams) {
