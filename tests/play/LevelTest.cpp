@@ -177,9 +177,52 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
   for (int i = 0; i < 4; ++i) room.insert(room.find(clue), clue + ",");
   StartIn(room);
   EXPECT_FALSE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
-  TapOn("MoreClues");
+  const Rect sign = Get("MoreClues").rect;
+  for (const float depth : {4.0F, 56.0F, 120.0F}) {
+    Tap({sign.Center().x + 40, sign.y + depth});
+    WaitUntilGone("MoreClues", 1);
+    EXPECT_TRUE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
+    Wheel(Get("Clues").Center(), {0, 10});
+    Wait(1);
+  }
+  Wheel(Get("MoreClues/Tag").Center(), {0, -10});
   WaitUntilGone("MoreClues", 1);
-  EXPECT_TRUE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
+}
+
+TEST_F(LevelTest, StraightWayFromAnOuterCardToAFarSeatLiftsTheCat) {
+  Device().screen.size = {1536, 2048};
+  StartIn(kRoom);
+  const Vec2 card = Get("Card Ash").Center(), way = AimAt(Of(Fig)) - card;
+  ASSERT_GT(way.x, -way.y);
+  Press(card);
+  Slide(card + way, 30);
+  Wait(0.3);
+  EXPECT_TRUE(SeesCatOn(Fig));
+  EXPECT_NEAR(Get("Card Ash").Center().x, card.x, 5);
+}
+
+TEST_F(LevelTest, FlickCostsNoHeartOnASeatThatTheCatOnlyPasses) {
+  StartIn(kRoom);
+  Lift(Of(Bo));
+  Move(AimAt(Of(Bo)));
+  ASSERT_TRUE(StepUntil([&] { return SeesCatOn(Eli); }, 0.2));
+  Release();
+  Wait(0.1);
+  EXPECT_TRUE(Sees("Lifted/Cat")) << "it is seen flying back, clear of the bar's clipping";
+  Wait(1);
+  EXPECT_FALSE(Sees("Lifted/Cat") || SeesCatOn(Eli));
+  EXPECT_EQ(HeartsLit(), 2);
+}
+
+TEST_F(LevelTest, ReviveGivesBothHeartsEvenAfterAThirdWrongDrop) {
+  StartIn(kRoom, kRoomLevel, [](GameData& data) { data.CollectItem({ItemResourceType::Coin, 500}, true); });
+  DropWrong();
+  Drop(Of(Ash), Of(Bo));
+  Drop(Of(Bo), Of(Ash));
+  ASSERT_THAT(GameManager::Instance()->ActionSeq, SizeIs(3));
+  TapOn(Query::Text("500").Under("RevivePopup/Panel"));
+  WaitUntilGone("RevivePopup");
+  EXPECT_EQ(HeartsLit(), 2);
 }
 
 TEST_F(LevelTest, DropIsJudgedWhereTheCatComesToRest) {

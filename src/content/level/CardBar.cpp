@@ -37,7 +37,7 @@ void BuildCard(Node& root) {
   card._pivotIcon = card._spineIcon->GetNode();
 }
 
-void AddCue(ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
+void AddCue(Node& table, ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
   const Vec2 side = 2.0F * (edge - kit::Middle);
   Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, {0, 0}, {240, kSlot.y}));
   // The cards slide away behind this, rather than into thin air.
@@ -47,7 +47,7 @@ void AddCue(ScrollView& bar, std::string name, Vec2 edge, std::string_view icon)
   const Curve nudge{{0, -44 * side.x}, {0.5F, -34 * side.x}, {1, -44 * side.x}};
   kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
   sign.SetActive(false);
-  bar.GetNode().Add<ScrollCue>(bar, side, sign);
+  table.Add<ScrollCue>(bar, side, sign);
 }
 
 Node& MakePoint(Node& parent, std::string name, float y) {
@@ -58,14 +58,14 @@ Node& MakePoint(Node& parent, std::string name, float y) {
 
 }  // namespace
 
-void AddCardBar(Node& parent, const kit::Place& place, GameplayMenu& menu) {
+void AddCardBar(Node& table, Node& parent, const kit::Place& place, GameplayMenu& menu) {
   ScrollView& bar = kit::MakeScrollView(parent, "Cards", Axis::Horizontal, place);
   bar.content->SetPivot(kit::Middle);  // The last few gather in the middle.
   auto& row = bar.content->Add<LinearLayoutGroup>(Axis::Horizontal);
   row.padding = {.left = 24, .right = 12};
   row.controlWidth = row.controlHeight = row.expandHeight = true;
-  AddCue(bar, "MoreLeft", kit::Left, "Icons/arrow_left");
-  AddCue(bar, "MoreRight", kit::Right, "Icons/arrow_right");
+  AddCue(table, bar, "MoreLeft", kit::Left, "Icons/arrow_left");
+  AddCue(table, bar, "MoreRight", kit::Right, "Icons/arrow_right");
 
   menu._scroll = bar;
   menu._containerCharacterUIItems = bar.content;

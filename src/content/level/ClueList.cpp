@@ -69,17 +69,17 @@ void BuildClueRow(Node& root) {
   clue._btnClick->SetActive(false);
 }
 
-void AddCue(Node& panel, ScrollView& list) {
-  Node& sign =
-      kit::MakeShape(panel, "MoreClues", kit::Shape::Tag, kit::Yellow.face, kit::At(kit::Bottom, {0, 8}, {268, 52}))
-          .GetNode();
-  sign.Get<Image>()->raycastTarget = true;
-  kit::MakeText(sign, "Label", "More clues", kit::Plain(kit::kSmallestText), kit::Fill(16, 0, 56, 0));
-  Node& arrow = kit::MakePicture(sign, "Icons/arrow_right", kit::At(kit::Right, {-40, -4}, {38, 38})).GetNode();
+void AddCue(Node& table, ScrollView& list) {
+  // It is tapped well below its tag too, over the tops of the cards, where no name can be in the way.
+  Node& sign = kit::MakeRect(list.GetNode(), "MoreClues", kit::At(kit::Bottom, {0, -36}, {268, 128}));
+  kit::MakeBlocker(sign, "Rim", kit::TopBand(0, 60));
+  Node& tag = kit::MakeShape(sign, "Tag", kit::Shape::Tag, kit::Yellow.face, kit::TopBand(0, 52)).GetNode();
+  kit::MakeText(tag, "Label", "More clues", kit::Plain(kit::kSmallestText), kit::Fill(16, 0, 56, 0));
+  Node& arrow = kit::MakePicture(tag, "Icons/arrow_right", kit::At(kit::Right, {-40, -4}, {38, 38})).GetNode();
   arrow.SetRotation(-90);
   kit::AddBob(arrow, 6, 1);
   sign.SetActive(false);
-  panel.Add<ScrollCue>(list, Vec2(0, -1), sign);
+  table.Add<ScrollCue>(list, Vec2(0, -1), sign);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void AddClueList(Node& parent, const kit::Place& place, GameplayMenu& menu) {
   auto& column = list.content->Add<LinearLayoutGroup>(Axis::Vertical);
   column.padding = {.top = 10, .bottom = 10};
   column.controlWidth = column.controlHeight = column.expandWidth = true;
-  AddCue(panel.GetNode(), list);
+  AddCue(parent, list);
 
   menu._containerClueItems = list.content;
   menu._cluePrefab = BuildClueRow;

@@ -92,7 +92,7 @@ void AddTopBar(Node& parent, GameplayMenu& menu) {
 
 void AddBarPanel(Node& parent, GameplayMenu& menu) {
   Node& panel = kit::MakeRect(parent, "Bar");
-  AddCardBar(panel, BesideBoosters(0), menu);
+  AddCardBar(parent, panel, BesideBoosters(0), menu);
   menu._characterUiContent = panel;
 
   // A tap beside the clues leaves the erase mode.

@@ -33,6 +33,8 @@ namespace {
 
 constexpr float kFollowRate = 25;
 constexpr float kScaleSeconds = 0.1F, kReturnSeconds = 0.25F, kCloseGapSeconds = 0.5F;
+/// A share of the screen's height: far more than a hand strays while it scrolls.
+constexpr float kClimbThatLifts = 0.15F;
 /// The cat that the first level's hand teaches.
 constexpr int kTaughtCat = 0;
 
@@ -53,6 +55,30 @@ constexpr std::array<FirstDrop, 6> kFirstDrops{{
 
 void Pulse() { Vibration::VibrationManager::Instance()->Vibrate(Vibration::HapticType::Sort); }
 
+/// Where a lifted cat is heading.
+Vec2 CarryPoint() {
+  const Camera& camera = GameplayMenu::Instance()->Camera();
+  return camera.ScreenToWorld(Input::PointerPosition()) + Vec2(0, CharacterItemUI::kCarryHeight * camera.View().height);
+}
+
+bool HasLeftTheBar(const PointerEvent& event) {
+  const Camera& camera = GameplayMenu::Instance()->Camera();
+  const float climb = camera.ScreenToWorld(event.position).y - camera.ScreenToWorld(event.pressPosition).y;
+  return climb > kClimbThatLifts * camera.View().height;
+}
+
+Ref<Seat> NearestFreeSeat(Vec2 place) {
+  Ref<Seat> nearest;
+  float limit = GameConfig::Instance()->SnapDistance() * GameplayMenu::Instance()->Camera().orthographicSize;
+  for (const Ref<Seat>& seat : LevelController::Instance()->ListSeats()) {
+    const float distance = glm::distance(seat->GetNode().Position(), place);
+    if (seat->Collected() || distance >= limit) continue;
+    nearest = seat;
+    limit = distance;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void CharacterItemUI::OnFirstFrame() {
@@ -72,24 +98,29 @@ void CharacterItemUI::OnInitializePotentialDrag(const PointerEvent& event) {
 }
 
 void CharacterItemUI::OnBeginDrag(const PointerEvent& event) {
-  GameManager& game = *GameManager::Instance();
-  _routeToScroll = std::abs(event.delta.x) > std::abs(event.delta.y) || _wronging || game.HasEnded();
-  if (_routeToScroll) {
-    _parentScrollRect->OnBeginDrag(event);
-  } else {
-    game.SetSwipeCount(game.SwipeCount() + 1);
-  }
-  game.AddCatCount(std::to_string(_charId->ID));
+  _routeToScroll = std::abs(event.delta.x) > std::abs(event.delta.y) || !CanLift();
+  if (_routeToScroll) _parentScrollRect->OnBeginDrag(event);
+  GameManager::Instance()->AddCatCount(std::to_string(_charId->ID));
 }
 
 void CharacterItemUI::OnDrag(const PointerEvent& event) {
-  if (_routeToScroll) return _parentScrollRect->OnDrag(event);
+  if (_routeToScroll) {
+    // The straight way from an outer card to a far seat sets out sideways, too.
+    if (!CanLift() || !HasLeftTheBar(event)) return _parentScrollRect->OnDrag(event);
+    _parentScrollRect->OnEndDrag(event);
+    _parentScrollRect->velocity = {0, 0};
+    _routeToScroll = false;
+  }
   if (!_isDragging) Lift();
   GameplayMenu::Instance()->ShowTut(false);
-  Preview(NearestFreeSeat());
+  Preview(NearestFreeSeat(_pivotIcon->Position()));
 }
 
+bool CharacterItemUI::CanLift() const { return !_wronging && !GameManager::Instance()->HasEnded(); }
+
 void CharacterItemUI::Lift() {
+  GameManager& game = *GameManager::Instance();
+  game.SetSwipeCount(game.SwipeCount() + 1);
   const GameplayMenu& menu = *GameplayMenu::Instance();
   _isDragging = true;
   Tween::KillAll(*_pivotIcon);  // It may still be on its way back.
@@ -101,23 +132,15 @@ void CharacterItemUI::Lift() {
 
 void CharacterItemUI::Tick() {
   if (!_isDragging) return;
-  const Camera& camera = GameplayMenu::Instance()->Camera();
-  const Vec2 target = camera.ScreenToWorld(Input::PointerPosition()) + Vec2(0, kCarryHeight * camera.View().height);
-  _pivotIcon->SetPosition(glm::mix(_pivotIcon->Position(), target, std::min(kFollowRate * Time::Delta(), 1.0F)));
+  _pivotIcon->SetPosition(glm::mix(_pivotIcon->Position(), CarryPoint(), std::min(kFollowRate * Time::Delta(), 1.0F)));
   // A mouse at rest sends no drag events, while the cat is still catching up with it.
-  Preview(NearestFreeSeat());
+  Preview(NearestFreeSeat(_pivotIcon->Position()));
 }
 
-Ref<Seat> CharacterItemUI::NearestFreeSeat() const {
-  Ref<Seat> nearest;
-  float limit = GameConfig::Instance()->SnapDistance() * GameplayMenu::Instance()->Camera().orthographicSize;
-  for (const Ref<Seat>& seat : LevelController::Instance()->ListSeats()) {
-    const float distance = glm::distance(seat->GetNode().Position(), _pivotIcon->Position());
-    if (seat->Collected() || distance >= limit) continue;
-    nearest = seat;
-    limit = distance;
-  }
-  return nearest;
+bool CharacterItemUI::IsOwn(const Seat& seat) const { return &seat.CharId() == _charId; }
+
+bool CharacterItemUI::IsPassingStrangersSeat() const {
+  return _snapping && !IsOwn(*_snapping) && _snapping != NearestFreeSeat(CarryPoint());
 }
 
 void CharacterItemUI::Preview(Ref<Seat> seat) {
@@ -132,11 +155,12 @@ void CharacterItemUI::Preview(Ref<Seat> seat) {
 void CharacterItemUI::OnEndDrag(const PointerEvent& event) {
   if (_routeToScroll) return _parentScrollRect->OnEndDrag(event);
   _isDragging = false;
-  if (GameManager::Instance()->HasEnded()) Preview(nullptr);
+  // A flick lets go before the cat has caught up, and a seat on its way must not cost a heart.
+  if (GameManager::Instance()->HasEnded() || IsPassingStrangersSeat()) Preview(nullptr);
 
   if (!_snapping) {
     BackToNormal();
-  } else if (&_snapping->CharId() == _charId) {
+  } else if (IsOwn(*_snapping)) {
     DropRight();
   } else {
     DropWrong();
@@ -169,13 +193,23 @@ void CharacterItemUI::DropWrong() {
 
 void CharacterItemUI::BackToNormal() {
   Tween::KillAll(*_pivotIcon);
-  _pivotIcon->SetParent(*_parentIconChar);
   Tween::Scale(*_pivotIcon, 1, kScaleSeconds);
   _spineIcon->SetAnimProtect("drag", true);
-  Tween::AnchoredMove(*_pivotIcon, _startAnchorPos, kReturnSeconds).OnComplete(Bind(&CharacterItemUI::OnReturned));
+
+  // It stays above the bar until it lands, or the bar would clip its flight. The card may move meanwhile.
+  const auto fly = [this, from = _pivotIcon->Position()](float progress) {
+    _pivotIcon->SetPosition(glm::mix(from, _parentIconChar->Position(), progress));
+  };
+  Tween::Value(*_pivotIcon, 0, 1, kReturnSeconds, Bind(fly)).OnComplete(Bind(&CharacterItemUI::OnReturned));
+}
+
+void CharacterItemUI::PutInCard() {
+  _pivotIcon->SetParent(*_parentIconChar);
+  _pivotIcon->SetAnchoredPosition(_startAnchorPos);
 }
 
 void CharacterItemUI::OnReturned() {
+  PutInCard();
   if (_charId->ID == kTaughtCat && !_collected) GameplayMenu::Instance()->ShowTut(true);
   _wronging = false;
   ResumeIdling();
@@ -185,6 +219,7 @@ void CharacterItemUI::Collect() {
   if (std::exchange(_collected, true)) return;
   // The cat vanishes with its card, also when a booster takes it in the middle of a wince.
   BackToNormal();
+  PutInCard();
   _canvasGroup->interactable = _canvasGroup->blocksRaycasts = false;
   _canvasGroup->alpha = 0;
   Tween::MinSize(*_layoutElement, {0, 0}, kCloseGapSeconds).OnComplete(Bind([this] { SetActive(false); }));

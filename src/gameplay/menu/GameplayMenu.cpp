@@ -185,13 +185,13 @@ bool GameplayMenu::CanUseBooster() const {
 // Hearts, and the win.
 
 void GameplayMenu::OnWrong() {
-  --_heart;
-  if (_heart >= 0 && _heart < std::ssize(_hearts)) {
+  // Cats can still be dropped before the revive offer opens, and that must not eat into the hearts it sells.
+  if (_heart > 0 && --_heart < std::ssize(_hearts)) {
     Tween::Scale(_hearts[_heart]->GetNode(), 1.1F, 0.2F)
         .SetLoops(2, Tween::Loop::Yoyo)
         .OnComplete(Bind(&GameplayMenu::RefreshHearts));
   }
-  if (_heart <= 0) GameManager::Instance()->Lose();
+  if (_heart == 0) GameManager::Instance()->Lose();
 }
 
 void GameplayMenu::Revive(bool isAds, int amount) {
