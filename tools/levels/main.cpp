@@ -52,7 +52,7 @@ void Explain(int number) {
   for (size_t i = 0; i < level.clues.size(); ++i) fmt::print("{:4}. {}\n", i + 1, level.Spell(level.clues[i].text));
 
   Mask seated = board.Given();
-  const Reach reach{level.hard ? 3 : static_cast<int>(constraints.size()), level.hard};
+  const Reach reach{kMaxCluesInAStep, level.hard};
   for (const Step& step : WalkThrough(board, AllOf(constraints), reach).value_or(std::vector<Step>())) {
     std::vector<ptrdiff_t> rows;
     for (const Constraint* clue : step.clues) rows.push_back(clue - constraints.data() + 1);
@@ -63,6 +63,7 @@ void Explain(int number) {
     fmt::print("      {}{}: {}\n", step.supposes ? "supposing, " : "", fmt::join(rows, "+"), fmt::join(names, ", "));
     seated = step.seated;
   }
+  if (seated != board.All()) fmt::print("      no way through without a pencil\n");
 }
 
 }  // namespace

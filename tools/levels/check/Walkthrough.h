@@ -15,6 +15,8 @@ struct Reach {
   bool maySuppose = false;
 };
 
+/// The most clues that any level asks for in one plain step.
+inline constexpr int kMaxCluesInAStep = 3;
 /// Supposing is asked for only once this few cats are left, and over at most this many clues.
 inline constexpr int kMaxOpenWhenSupposing = 7;
 inline constexpr int kMaxCluesWhenSupposing = 4;
