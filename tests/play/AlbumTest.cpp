@@ -79,6 +79,18 @@ TEST_F(Album, AGiftIsGrantedOnceAndOneOutOfReachOnlyShowsWhatItHolds) {
   EXPECT_THAT(Saved<std::vector<int>>(eData::ListCollectedGift), ElementsAre(0));
 }
 
+TEST_F(Album, TheCounterCatchesUpWhenHomeIsLeftBeforeAGiftsCoinsHaveLanded) {
+  Open(3);
+  TapOn("Gift0");
+  TapOn(InChest("Continue"));
+  WaitUntilGone("CollectChestStar");
+  TapOn("Tabs/Home");
+  TapOn("Play");
+  WaitForLevel(3);
+  LoseHearts();
+  EXPECT_EQ(WaitFor(Query("Coins/Count").Under("RevivePopup")).text, "300");
+}
+
 TEST_F(Album, AnAdDoublesAGiftOnceAndTheChestServesAgain) {
   Open(14);
   const int coins = SavedCoins(), hints = SavedBoosters(ItemResourceType::Hint);
@@ -86,8 +98,7 @@ TEST_F(Album, AnAdDoublesAGiftOnceAndTheChestServesAgain) {
   TapOn(InChest("Double"));
   const Vec2 again = Get(InChest("Double")).Center();
   Tap(again);
-  WaitFor(Query::Text("Reward earned!"));
-  TapOn(Query("Close").Under("FullScreenAd"));
+  WatchAd();
   for (int i = 0; i < 100 && Sees("CollectChestStar"); ++i) Tap(again);
   ExpectCounterToCatchUp();
   EXPECT_EQ(SavedCoins(), coins + 600);

@@ -40,12 +40,6 @@ class PopupTest : public GameTest {
     Tap(point);
   }
 
-  /// The game learns of the reward only a moment after this.
-  void WatchAd() {
-    WaitFor(In(kAd, "Earned"));
-    Choose(kAd, "Close");
-  }
-
   void LeaveAdEarly() {
     Choose(kAd, "Close");
     Wait(1);
@@ -67,19 +61,6 @@ class PopupTest : public GameTest {
   void WaitForNextAttempt(int level = kLevel) {
     WaitUntil([&] { return Events("level_start").size() >= 2; });
     WaitForLevel(level);
-  }
-
-  void BuySmallestCoinPack() {
-    const Query buy = In("Coin1000", "Buy");
-    WaitFor(kShop);
-    for (int turns = 0; turns < 60 && Get(buy).Center().y > Device().screen.size.y * 0.8F; ++turns) {
-      Wheel(Device().screen.size / 2.0F, {0, -2});
-      Wait(0.2);
-    }
-    TapOn(buy);
-    Choose("PurchaseSheet", "Buy");
-    WaitUntil([] { return SavedCoins() >= 1000; });
-    Wait(1);
   }
 
   void ExpectCountersAsSaved(const std::string& screen) {
@@ -131,7 +112,7 @@ TEST_F(Revive, WaitsBeneathTheShopForAPlayerWhoIsShortOfCoins) {
   EXPECT_THAT(FindAll(kShop), SizeIs(1));
   EXPECT_EQ(SavedCoins(), 499);
 
-  BuySmallestCoinPack();
+  Buy("Coin1000");
   Back();
   WaitUntilGone(kShop);
   EXPECT_EQ(TextOf(In(kRevive, "Coins/Count")), "2.4K");

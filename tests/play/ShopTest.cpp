@@ -15,24 +15,6 @@ class ShopTest : public GameTest {
     Wait(0.5);
   }
 
-  /// Wheels down until the product's button is well in view.
-  void ScrollTo(const std::string& product) {
-    WaitUntil([&] {
-      if (Get(Query("Buy").Under(product)).Center().y < 1900) return true;
-      Wheel({540, 1200}, {0, -2});
-      Wait(0.1);
-      return false;
-    });
-  }
-
-  void Buy(const std::string& product) {
-    ScrollTo(product);
-    TapOn(Query("Buy").Under(product));
-    TapOn(Query("Buy").Under("Sheet"));
-    WaitUntilGone("Sheet");
-    Wait(1);
-  }
-
   float TabBarBottom() const { return Get("TabBar").Center().y + Get("TabBar").rect.height / 2; }
 };
 

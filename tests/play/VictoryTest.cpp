@@ -34,10 +34,6 @@ class Victory : public GameTest {
     WinLevel();
     WaitFor("VictoryPopup");
   }
-  void WatchAd() {
-    WaitFor(Query::Text("Reward earned!"));
-    TapOn(AdClose());
-  }
   void AwaitWinButtons() {
     WaitFor(OnScreen("Next"));
     Wait(1.5);

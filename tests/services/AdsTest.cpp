@@ -195,8 +195,8 @@ TEST_F(AdsTest, UpdatePopupComesOnlyForAnUnlistedVersionAndOpensOnlyHttps) {
 
   startWith("99", "https://store.example/cats", false);
   EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_EQ(PokeGame(), 0);
-  TapOn("Later");
+  Back();
+  EXPECT_THAT(Analytics(R"("action":"no_thanks")"), testing::SizeIs(1));
   ExpectGameRunning();
 
   startWith("99", "file:///etc/passwd", false);
@@ -206,6 +206,7 @@ TEST_F(AdsTest, UpdatePopupComesOnlyForAnUnlistedVersionAndOpensOnlyHttps) {
 
   startWith("99", "https://store.example/cats", true);
   EXPECT_FALSE(Sees("Later"));
+  EXPECT_EQ(PokeGame(), 0);
   TapOn("Update");
   EXPECT_THAT(Device().system.openedUrls, ElementsAre("https://store.example/cats"));
   EXPECT_TRUE(Sees("NewVersionPopup"));

@@ -136,6 +136,26 @@ void GameTest::LoseHearts() {
   DropWrong();
 }
 
+void GameTest::WatchAd() {
+  WaitFor(Query("Earned").Under("FullScreenAd"));
+  TapOn(Query("Close").Under("FullScreenAd"));
+}
+
+void GameTest::Buy(const std::string& product) {
+  const Query buy = Query("Buy").Under(product);
+  const Vec2 screen = Device().screen.size;
+  WaitUntil([&] {
+    if (Get(buy).Center().y < screen.y * 0.8F) return true;
+    Wheel(screen / 2.0F, {0, -2});
+    Wait(0.1);
+    return false;
+  });
+  TapOn(buy);
+  TapOn(Query("Buy").Under("PurchaseSheet"));
+  WaitUntilGone("PurchaseSheet");
+  Wait(1);
+}
+
 int GameTest::SavedBoosters(ItemResourceType booster) {
   return Saved<BoosterDict>(eData::DictBoosterData)[booster].amount;
 }

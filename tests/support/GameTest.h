@@ -59,6 +59,13 @@ class GameTest : public PlayTest {
   /// Two wrong drops; the revive offer is then open or about to be.
   void LoseHearts();
 
+  // Ads and the shop.
+
+  /// Stays for a rewarded ad's reward, and closes it. The game learns of the reward only a moment later.
+  void WatchAd();
+  /// Scrolls to a product of the open shop, and pays for it.
+  void Buy(const std::string& product);
+
   // The saves, read from their files.
 
   template <class T>

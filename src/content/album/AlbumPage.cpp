@@ -23,7 +23,7 @@ namespace {
 constexpr Color kButter = Color::Hex(0xFFE9A8);
 constexpr Vec2 kCard{320, 392};
 constexpr float kGap = 24, kWidth = 3 * kCard.x + 2 * kGap;
-constexpr float kHeaderTop = 20, kHeaderHeight = 380, kTuck = 20;
+constexpr float kHeaderTop = 20, kHeaderHeight = 540, kTuck = 20;
 
 void BuildCard(Node& root) {
   // Culling switches all of a card's children on and off, so what has a state of its own lies one level down.
@@ -31,7 +31,7 @@ void BuildCard(Node& root) {
   kit::MakeShape(face, "Backdrop", kit::Shape::Well, kit::Lilac, kit::Fill(20, 20, 20, 88));
   auto& card = root.Add<CollectionItem>();
   card._btnShow = kit::AddButton(face);
-  face.Add<ScreenAnalytics>(ScreenID::home, ButtonID::cat_collection);
+  kit::Track(*card._btnShow, ScreenID::home, ButtonID::cat_collection);
   constexpr Vec2 kSeat{0, 26};
   card._spine = kit::MakeCat(face, "idle", {"cat1_1"}, 1, kSeat);
   card._lockObject = kit::MakePicture(face, "Cat/Silhouettes/0", kit::At(kSeat, {230, 250}));
@@ -40,23 +40,33 @@ void BuildCard(Node& root) {
   card._txtName = kit::MakeText(face, "Name", "", kit::Plain(44), kit::BottomBand(20, 60, 18));
 }
 
-/// What a gift holds, hanging under it. It is narrow, since neighbouring gifts can both be waiting.
-RewardSorter& MakePreview(Node& gift) {
-  const kit::Place hanging{kit::Bottom, kit::Bottom, kit::Top, {0, -6}, {136, 0}};
-  Node& bubble = kit::MakeShape(gift, "Preview", kit::Shape::Panel, kButter, hanging).GetNode();
-  auto& column = bubble.Add<LinearLayoutGroup>(Axis::Vertical);
-  column.padding = {.top = 22, .bottom = 20};
-  column.spacing = 8;
-  bubble.Add<ContentSizeFitter>().vertical = true;
-  bubble.SetActive(false);
+/// Several gifts can be waiting, and they share one shelf: the preview that was shown last lies on top.
+class RaisedWhenShown : public Component {
+ private:
+  void OnShown() override { GetNode().SetAsLastSibling(); }
+};
 
-  auto& sorter = bubble.Add<RewardSorter>();
-  sorter._content = bubble;
-  sorter._prefab = [](Node& cell) { AddRewardCell(cell, 80)._setDataSceneCoinValue = false; };
+/// Where the previews lie, so that none of them covers a card.
+Node& MakeShelf(Node& header) {
+  Node& shelf = kit::MakeShape(header, "Shelf", kit::Shape::Well, kit::Sand, kit::BottomBand(44, 150, 40)).GetNode();
+  kit::MakeText(shelf, "Tip", "Hold a gift to peek inside", kit::Plain(44, TextAlign::Center, kit::SoftInk));
+  return shelf;
+}
+
+RewardSorter& MakePreview(Node& shelf, int milestone) {
+  Node& preview = kit::MakeShape(shelf, "Preview", kit::Shape::Panel, kButter).GetNode();
+  preview.SetActive(false);
+  preview.Add<RaisedWhenShown>();
+  Node& row = kit::MakeRow(preview, "Row", 36);
+  kit::MakeWord(row, "Caption", fmt::format("For {} cats", milestone), kit::Plain(48));
+
+  auto& sorter = preview.Add<RewardSorter>();
+  sorter._content = row;
+  sorter._prefab = [](Node& cell) { AddRewardCell(cell, 78)._setDataSceneCoinValue = false; };
   return sorter;
 }
 
-GiftProgressUI& MakeGift(Node& bar, int index, float along) {
+GiftProgressUI& MakeGift(Node& bar, int index, float along, RewardSorter& contents) {
   Node& node = kit::MakeRect(bar, fmt::format("Gift{}", index), kit::At({along, 0.5F}, {0, -16}, {132, 190}));
   auto& gift = node.Add<GiftProgressUI>();
   Node& box = kit::MakeRect(node, "Box");
@@ -70,8 +80,8 @@ GiftProgressUI& MakeGift(Node& bar, int index, float along) {
 
   auto& preview = box.Add<HiddenRewardClick>();
   preview.btn = kit::AddButton(box);
-  preview.reward = MakePreview(node);
-  box.Add<ScreenAnalytics>(ScreenID::home, ButtonID::gift);
+  preview.reward = contents;
+  kit::Track(*preview.btn, ScreenID::home, ButtonID::gift);
   gift._hiddenRewardClick = preview;
   return gift;
 }
@@ -87,11 +97,12 @@ void MakeHeader(Node& page, CollectionPopup& album) {
   kit::MakeWord(count, "Total", fmt::format("/{}", table.CatCollectionInfos.size()),
                 kit::Plain(72, TextAlign::Center, kit::SoftInk));
 
-  album._progress = kit::MakeProgressBar(header, kit::At({-22, -30}, {868, 64}));
+  album._progress = kit::MakeProgressBar(header, kit::At(kit::Top, {-22, -220}, {868, 64}));
+  Node& shelf = MakeShelf(header);
   for (int i = 0; i < std::ssize(table.ListProgressClaim()); ++i) {
-    const auto along =
-        static_cast<float>(table.ListProgressClaim()[i]) / static_cast<float>(table.CatCollectionInfos.size());
-    album._listGiftProgress.emplace_back(MakeGift(album._progress->RectMax(), i, along));
+    const int milestone = table.ListProgressClaim()[i];
+    const auto along = static_cast<float>(milestone) / static_cast<float>(table.CatCollectionInfos.size());
+    album._listGiftProgress.emplace_back(MakeGift(album._progress->RectMax(), i, along, MakePreview(shelf, milestone)));
   }
 }
 
@@ -113,7 +124,7 @@ void BuildCloseUp(Node& root) {
   popup._txtMessage = kit::MakeParagraph(dialog.body, "Story", "", 740, 52);
 
   popup._btnClose = kit::MakeCloseButton(dialog);
-  popup._btnClose->GetNode().Add<ScreenAnalytics>(ScreenID::collection_show_popup, ButtonID::close);
+  kit::Track(*popup._btnClose, ScreenID::collection_show_popup, ButtonID::close);
   root.Add<ScreenAnalytics>(ScreenID::collection_show_popup);
 }
 

@@ -66,6 +66,8 @@ void BuildClueRow(Node& root) {
 
   AddMarks(root, clue);
   clue._btnClick = kit::AddButton(Overlay(kit::MakeRect(root, "EraseClue")));
+  kit::Track(*clue._btnClick, ZazeVazeSample::AnalyticID::ScreenID::gameplay,
+             ZazeVazeSample::AnalyticID::ButtonID::select);
   clue._btnClick->SetActive(false);
 }
 

@@ -72,9 +72,9 @@ void BuildGiftChest(Node& root) {
 
   chest._btnX2 =
       kit::MakeIconButton(panel, "Double", "video", "Double", kit::Yellow, kit::At({-235, -690}, {470, 170}));
-  chest._btnX2->GetNode().Add<ScreenAnalytics>(ScreenID::collect_chest_star, ButtonID::x2_reward_ads);
+  kit::Track(*chest._btnX2, ScreenID::collect_chest_star, ButtonID::x2_reward_ads);
   chest._btnContinue = kit::MakeButton(panel, "Continue", kit::Green, kit::At({252, -690}, {436, 170}));
-  chest._btnContinue->GetNode().Add<ScreenAnalytics>(ScreenID::collect_chest_star, ButtonID::continues);
+  kit::Track(*chest._btnContinue, ScreenID::collect_chest_star, ButtonID::continues);
   kit::AddBackKey(*chest._btnContinue);
 
   MakeCurrencyBar(root, BarKind::Display);

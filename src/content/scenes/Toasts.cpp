@@ -12,7 +12,9 @@ namespace content {
 void AddToasts(Node& parent) {
   Node& overlay = kit::MakeOverlay(parent, "Toasts", kit::kToastOrder);
   auto& toasts = overlay.Add<ToastMgr>();
-  toasts.posSpawnToast = kit::MakeColumn(overlay, "Stack", 16, kit::At({0, 640}, {0, 0}));
+  // They hang just under the counters, above whatever a screen has to show off.
+  toasts.posSpawnToast =
+      kit::MakeColumn(overlay, "Stack", 16, {kit::Top, kit::Top, kit::Top, {0, -kit::kTopBarHeight}});
   toasts.toastDisplayItemPrefab = BuildToast;
 }
 

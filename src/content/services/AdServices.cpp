@@ -3,10 +3,12 @@
 #include "content/kit/Kit.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/ui/EventSystem.h"
+#include "presentation/buttons/AndroidBackButton.h"
 #include "services/ads/API.h"
 #include "services/ads/AdsFake.h"
 #include "services/ads/MaxManager.h"
 #include "services/ads/NativeFull.h"
+#include "services/analytics/ScreenAnalytics.h"
 #include "services/app/FBManager.h"
 #include "services/app/InternetChecker.h"
 #include "services/app/InternetPopUp.h"
@@ -18,6 +20,8 @@ namespace {
 
 using namespace kit;
 using namespace ZazeVaze;
+using ZazeVazeSample::AnalyticID::ButtonID;
+using ZazeVazeSample::AnalyticID::ScreenID;
 
 /// Where a network's own ads would be: above everything of the game's.
 constexpr int kPlaceholderOrder = 900;
@@ -82,6 +86,10 @@ Node& MakeNewVersionPopup(Node& parent) {
   auto& popup = canvas.Add<NewVersionUpdatePopup>();
   popup.laterBtn = MakeButton(dialog.footer, "Later", Blue);
   popup.updateBtn = MakeButton(dialog.footer, "Update", Green);
+  popup.laterBtn->GetNode().Add<AndroidBackButton>();
+  canvas.Add<ScreenAnalytics>(ScreenID::new_version);
+  Track(*popup.laterBtn, ScreenID::new_version, ButtonID::no_thanks);
+  Track(*popup.updateBtn, ScreenID::new_version, ButtonID::update);
   AnimateInRealTime(canvas);
   return canvas;
 }

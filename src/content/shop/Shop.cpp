@@ -81,6 +81,8 @@ void BuildRemoveAdsPopup(Node& root) {
   kit::MakeText(dialog.footer, "Note", "You can still choose to watch an ad for a reward.",
                 kit::Plain(34, TextAlign::Center, kit::SoftInk), kit::Sized(812, 30));
 
+  MakeCurrencyBar(root, BarKind::Display);
+
   auto& popup = root.Add<RemoveAdsPopup>();
   popup._popupAnimatorController = dialog.animator;
   popup._closeButton = kit::MakeCloseButton(dialog);

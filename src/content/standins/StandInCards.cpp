@@ -10,7 +10,7 @@ using namespace kit;
 
 // On a phone these are other apps' windows, so nothing of the game's draws above them.
 constexpr int kViewOrder = 900, kCardOrder = 910;
-constexpr Color kStrip = Color::Hex(0x3F3238), kStripText = Color::Hex(0xE2D3D8);
+constexpr Color kStripText = Color::Hex(0xE2D3D8);
 
 void AddModalOverlay(Node& root) {
   AddOverlay(root, kCardOrder);
@@ -20,7 +20,7 @@ void AddModalOverlay(Node& root) {
 Node& MakeView(Node& root, const Place& place) {
   AddOverlay(root, kViewOrder);
   Image& view = MakeBlocker(root, "View", place);
-  view.color = kStrip;
+  view.color = Night;  // As the game's own strip is, veiled or not, so that a banner on it shows no edge.
   return view.GetNode();
 }
 

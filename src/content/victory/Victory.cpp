@@ -19,7 +19,7 @@ constexpr Vec2 kPillow{0, -90}, kBanner{0, 290}, kBox{0, -90};
 constexpr float kButtonsY = -670, kButtonHeight = 180;
 
 Button& Tracked(Button& button, ButtonID id) {
-  button.GetNode().Add<ScreenAnalytics>(ScreenID::victory, id);
+  kit::Track(button, ScreenID::victory, id);
   return button;
 }
 

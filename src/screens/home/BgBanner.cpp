@@ -11,7 +11,7 @@ namespace ZazeVazeSample {
 
 void BgBanner::OnCreate() {
   SingletonUI::OnCreate();
-  _btnClose->onClick.Add(Bind([] { CanvasManager::Instance()->Push(eUIName::RemoveAdsPopup); }));
+  _btnClose->onClick.Add(Bind([] { CanvasManager::Instance()->PushOrRaise(eUIName::RemoveAdsPopup); }));
 }
 
 void BgBanner::OnShown() { RegisterListener(EventID::BuyRemoveAds, Bind(&BgBanner::Pop)); }

@@ -4,8 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "presentation/canvas/CanvasManager.h"
-#include "screens/home/HomeMenuBase.h"
-#include "screens/home/ScrollSnapRect2.h"
+#include "screens/offers/CoinSales.h"
 
 using namespace ZazeVaze;
 
@@ -39,11 +38,8 @@ void CurrencyManager::OnFirstFrame() {
 }
 
 void CurrencyManager::ClickCoin() {
-  if (!HomeMenuBase::IsInstanceValid()) {
-    CanvasManager::Instance()->PushOrRaise(eUIName::ShopPopup);
-    return;
-  }
-  HomeMenuBase::Instance()->HomeGroupBtn()->ButtonClick(ScrollSnapRect2::kShopPage);
+  if (CoinSales::OpenShop() == CoinSales::Shop::Popup) return;
+
   // A popup that carries this bar would hide the page that was asked for.
   if (const Ref<BaseUI> screen = GetNode().GetInParent<BaseUI>(); screen && screen->uiType == eUIType::Popup) {
     screen->Pop();

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/math/Math2DUlts.h"
+#include "foundation/math/Saturating.h"
 #include "foundation/routines/CoroutineUtils.h"
 #include "foundation/scene/CanvasPositioningExtensions.h"
 #include "player/GameData.h"
@@ -58,6 +59,17 @@ Vec2 Drop() { return Math2DUlts::AddAngle({0, -100}, static_cast<float>(RandomUl
 
 }  // namespace
 
+void AddItemEffect::OnCreate() {
+  SceneSingleton::OnCreate();
+  // Coins that were still on their way when the last scene ended will never land.
+  if (GameData::IsInstanceValid()) GameData::Instance()->CoinFake = GameData::Instance()->Coin();
+}
+
+void AddItemEffect::RaiseShownBalance(int coins) {
+  GameData& player = *GameData::Instance();
+  player.CoinFake = SaturatingAdd(player.CoinFake, coins);
+}
+
 void AddItemEffect::ShowCoinAnim(int value, AnalyticID::LocationTracking location, Landing callback) {
   CanvasManager& screens = *CanvasManager::Instance();
   if (CurrencyManager::IsInstanceValid()) {
@@ -74,7 +86,7 @@ void AddItemEffect::ShowCoinHome(int value, PointSource startFn, PointSource end
                                  Landing callback) {
   const auto landing = Bind([this, value, callback](int index, int count) {
     if (index == 0 && value > 0) {
-      GameData::Instance()->CoinFake += value;
+      RaiseShownBalance(value);
       PostEvent(*this, EventID::UpdateDataSmooth);
     }
     callback(index, count);

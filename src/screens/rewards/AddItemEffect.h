@@ -32,6 +32,8 @@ class AddItemEffect : public ZazeVaze::SceneSingleton<AddItemEffect> {
   void ShowPiggyCoinHome(int value, Vec2 start, Vec2 mid, Vec2 end, Node& parent, Landing callback = {});
   void ShowBlockHome(Node& block, Vec2 vpStart, Vec2 vpMid, Vec2 vpEnd, const Node& rect, Action callback = {});
 
+  /// For coins that have landed. The counters are not told.
+  static void RaiseShownBalance(int coins);
   /// How many sprites stand for an amount.
   static int GetCountItem(int value);
   /// Random points of `rect` around `area`, up to half its diagonal away.
@@ -44,6 +46,7 @@ class AddItemEffect : public ZazeVaze::SceneSingleton<AddItemEffect> {
                 Landing landing);
 
  private:
+  void OnCreate() override;
   /// The scatter, and then the flight, of one piggy-bank coin.
   Routine FlyPiggyCoin(Ref<Node> coin, int index, Vec2 start, Vec2 mid, Vec2 end, Landing landing);
 };

@@ -23,7 +23,7 @@ void AddItemEffectPopup::ShowCoin(int value, AddItemEffect::PointSource startFn,
   GameData::Instance()->CollectItem({ItemResourceType::Coin, value}, false, location, true, "win_level");
   const auto landing = Bind([this, value, callback](int index, int count) {
     if (index == 0) {
-      GameData::Instance()->CoinFake += value;
+      AddItemEffect::RaiseShownBalance(value);
       PostEvent(*this, EventID::UpdateData);
     }
     callback(index, count);
