@@ -59,12 +59,6 @@ Vec2 Drop() { return Math2DUlts::AddAngle({0, -100}, static_cast<float>(RandomUl
 
 }  // namespace
 
-void AddItemEffect::OnCreate() {
-  SceneSingleton::OnCreate();
-  // Coins that were still on their way when the last scene ended will never land.
-  if (GameData::IsInstanceValid()) GameData::Instance()->CoinFake = GameData::Instance()->Coin();
-}
-
 void AddItemEffect::RaiseShownBalance(int coins) {
   GameData& player = *GameData::Instance();
   player.CoinFake = SaturatingAdd(player.CoinFake, coins);

@@ -46,7 +46,6 @@ class AddItemEffect : public ZazeVaze::SceneSingleton<AddItemEffect> {
                 Landing landing);
 
  private:
-  void OnCreate() override;
   /// The scatter, and then the flight, of one piggy-bank coin.
   Routine FlyPiggyCoin(Ref<Node> coin, int index, Vec2 start, Vec2 mid, Vec2 end, Landing landing);
 };
