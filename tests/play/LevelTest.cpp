@@ -189,28 +189,14 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
   WaitUntilGone("MoreClues", 1);
 }
 
-TEST_F(LevelTest, StraightWayFromAnOuterCardToAFarSeatLiftsTheCat) {
-  Device().screen.size = {1536, 2048};
-  StartIn(kRoom);
-  const Vec2 card = Get("Card Ash").Center(), way = AimAt(Of(Fig)) - card;
-  ASSERT_GT(way.x, -way.y);
-  Press(card);
-  Slide(card + way, 30);
-  Wait(0.3);
-  EXPECT_TRUE(SeesCatOn(Fig));
-  EXPECT_NEAR(Get("Card Ash").Center().x, card.x, 5);
-}
-
-TEST_F(LevelTest, FlickCostsNoHeartOnASeatThatTheCatOnlyPasses) {
+TEST_F(LevelTest, CatDroppedOnNoSeatIsSeenFlyingBackAndCostsNothing) {
   StartIn(kRoom);
   Lift(Of(Bo));
-  Move(AimAt(Of(Bo)));
-  ASSERT_TRUE(StepUntil([&] { return SeesCatOn(Eli); }, 0.2));
   Release();
   Wait(0.1);
-  EXPECT_TRUE(Sees("Lifted/Cat")) << "it is seen flying back, clear of the bar's clipping";
+  EXPECT_TRUE(Sees("Lifted/Cat")) << "the bar would clip it";
   Wait(1);
-  EXPECT_FALSE(Sees("Lifted/Cat") || SeesCatOn(Eli));
+  EXPECT_FALSE(Sees("Lifted/Cat"));
   EXPECT_EQ(HeartsLit(), 2);
 }
 

@@ -14,7 +14,7 @@ namespace content {
 namespace {
 
 /// Dark enough for the purple of a hard level's names to reach 4.5:1.
-constexpr Color kMidnight = Color::Hex(0x1E1233);
+constexpr Color kMidnight = Color::Hex(0x160D28);
 /// Shows on cream and on midnight alike.
 constexpr Color kRule = Color::Hex(0xB89B80, 0.35F);
 
@@ -54,8 +54,8 @@ void BuildClueRow(Node& root) {
   column.padding = {.left = 36, .top = 14, .right = 122, .bottom = 14};
   column.controlWidth = column.controlHeight = column.expandWidth = column.expandHeight = true;
 
-  clue._evenBg = MakeEraseGround(root, "EvenGround", 0.14F);
-  clue._oddBg = MakeEraseGround(root, "OddGround", 0.07F);
+  clue._evenBg = MakeEraseGround(root, "EvenGround", 0.08F);
+  clue._oddBg = MakeEraseGround(root, "OddGround", 0.04F);
   Overlay(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
 
   clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));

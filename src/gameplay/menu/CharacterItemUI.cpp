@@ -33,8 +33,6 @@ namespace {
 
 constexpr float kFollowRate = 25;
 constexpr float kScaleSeconds = 0.1F, kReturnSeconds = 0.25F, kCloseGapSeconds = 0.5F;
-/// A share of the screen's height: far more than a hand strays while it scrolls.
-constexpr float kClimbThatLifts = 0.15F;
 /// The cat that the first level's hand teaches.
 constexpr int kTaughtCat = 0;
 
@@ -59,12 +57,6 @@ void Pulse() { Vibration::VibrationManager::Instance()->Vibrate(Vibration::Hapti
 Vec2 CarryPoint() {
   const Camera& camera = GameplayMenu::Instance()->Camera();
   return camera.ScreenToWorld(Input::PointerPosition()) + Vec2(0, CharacterItemUI::kCarryHeight * camera.View().height);
-}
-
-bool HasLeftTheBar(const PointerEvent& event) {
-  const Camera& camera = GameplayMenu::Instance()->Camera();
-  const float climb = camera.ScreenToWorld(event.position).y - camera.ScreenToWorld(event.pressPosition).y;
-  return climb > kClimbThatLifts * camera.View().height;
 }
 
 Ref<Seat> NearestFreeSeat(Vec2 place) {
@@ -104,13 +96,7 @@ void CharacterItemUI::OnBeginDrag(const PointerEvent& event) {
 }
 
 void CharacterItemUI::OnDrag(const PointerEvent& event) {
-  if (_routeToScroll) {
-    // The straight way from an outer card to a far seat sets out sideways, too.
-    if (!CanLift() || !HasLeftTheBar(event)) return _parentScrollRect->OnDrag(event);
-    _parentScrollRect->OnEndDrag(event);
-    _parentScrollRect->velocity = {0, 0};
-    _routeToScroll = false;
-  }
+  if (_routeToScroll) return _parentScrollRect->OnDrag(event);
   if (!_isDragging) Lift();
   GameplayMenu::Instance()->ShowTut(false);
   Preview(NearestFreeSeat(_pivotIcon->Position()));
@@ -139,10 +125,6 @@ void CharacterItemUI::Tick() {
 
 bool CharacterItemUI::IsOwn(const Seat& seat) const { return &seat.CharId() == _charId; }
 
-bool CharacterItemUI::IsPassingStrangersSeat() const {
-  return _snapping && !IsOwn(*_snapping) && _snapping != NearestFreeSeat(CarryPoint());
-}
-
 void CharacterItemUI::Preview(Ref<Seat> seat) {
   if (seat == _snapping) return;
   if (_snapping) _snapping->Hide();
@@ -155,8 +137,7 @@ void CharacterItemUI::Preview(Ref<Seat> seat) {
 void CharacterItemUI::OnEndDrag(const PointerEvent& event) {
   if (_routeToScroll) return _parentScrollRect->OnEndDrag(event);
   _isDragging = false;
-  // A flick lets go before the cat has caught up, and a seat on its way must not cost a heart.
-  if (GameManager::Instance()->HasEnded() || IsPassingStrangersSeat()) Preview(nullptr);
+  if (GameManager::Instance()->HasEnded()) Preview(nullptr);
 
   if (!_snapping) {
     BackToNormal();

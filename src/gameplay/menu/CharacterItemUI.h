@@ -15,8 +15,7 @@ namespace ProjectTemplate {
 
 class Seat;
 
-/// A card in the bar. A sideways drag scrolls the bar, unless it climbs on towards the seats; any other lifts the cat
-/// out, to be dropped on a seat.
+/// A card in the bar. A sideways drag scrolls the bar; any other lifts the cat out, to be dropped on a seat.
 class CharacterItemUI : public IdlingCat, public DragHandler {
  public:
   /// How far above the pointer a cat is carried, so that no finger hides it, as a share of the screen's height.
@@ -69,7 +68,6 @@ class CharacterItemUI : public IdlingCat, public DragHandler {
   bool CanLift() const;
   void Lift();
   bool IsOwn(const Seat& seat) const;
-  bool IsPassingStrangersSeat() const;
   void Preview(Ref<Seat> seat);
   void DropRight();
   void DropWrong();

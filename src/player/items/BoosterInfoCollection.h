@@ -19,7 +19,6 @@ struct BoosterInfo {
   ::Sprite NameSprite;
   int UnlockLevel = 0;
 
-  int _UnlockLevel() const { return UnlockLevel; }
   static BoosterInfo Read(const JsonView& json);
 };
 
