@@ -76,6 +76,9 @@ TEST_F(DeveloperScene, ThePanelLoadsTheNearestLevelAndComesAlong) {
     WaitForLevel(level);
     EXPECT_EQ(SavedLevel(), level);
   }
+  TapOn("Hide the UI");
+  WaitUntilGone("GameplayMenu");
+  EXPECT_TRUE(Sees(Query::Component("Seat")));
   TapOn(Query("Close").Under("MenuHack"));
   EXPECT_FALSE(Sees("LevelField"));
   EXPECT_FALSE(Sees(Query::Text("Test ad")));

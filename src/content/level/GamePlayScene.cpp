@@ -54,6 +54,17 @@ void AddGameManager(Node& scene) {
   game._delayShowPopupLoseAfterDenyRevive = 0.3F;                // The offer closes first.
 }
 
+// The level is not part of the UI, so it has a canvas of its own, under the screens', and stays when they are hidden.
+Node& AddLevelCanvas(Node& scene, const SceneFrame& frame) {
+  Node& node = scene.AddChild("LevelCanvas");
+  node.SetSiblingIndex(frame.canvas.SiblingIndex());
+  node.Add<CanvasScaler>().expand = true;
+  auto& canvas = node.Add<Canvas>();
+  canvas.camera = frame.camera;
+  canvas.sorting.order = -1;
+  return node;
+}
+
 void AddStage(Node& parent, GameplayMenu& menu) {
   Node& stage = kit::MakeRect(parent, "Stage", kStage);
   stage.Add<Mask>();
@@ -145,7 +156,7 @@ void BuildGamePlayScene(Node& scene) {
   auto& menu = root.Add<GameplayMenu>();
   menu._camera = frame.camera;
   menu.onHardLevel.Add(frame.camera.Bind([&camera = frame.camera] { camera.background = Color::Hex(0xB9A5EE); }));
-  AddStage(root, menu);
+  AddStage(AddLevelCanvas(scene, frame), menu);
   AddTopBar(root, menu);
 
   Node& table = kit::MakeRect(root, "Table");
