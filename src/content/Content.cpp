@@ -10,7 +10,6 @@
 #include "content/services/AdServices.h"
 #include "content/shop/Shop.h"
 #include "content/standins/StandInCards.h"
-#include "content/starter/StarterScene.h"
 #include "content/victory/Victory.h"
 
 namespace content {
@@ -20,7 +19,6 @@ Catalog MakeCatalog() {
   catalog.scenes["SPL"] = BuildSplashScene;
   RegisterHome(catalog);
   RegisterShop(catalog);
-  RegisterStarterScene(catalog);
   AddAdTemplates(catalog);
   RegisterVictory(catalog);
   RegisterAlbum(catalog);

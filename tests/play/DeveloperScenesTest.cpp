@@ -5,12 +5,15 @@
 #include "content/Content.h"
 #include "engine/motion/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/spreadsheets/Example.h"
 #include "host/standins/StandIns.h"
 #include "presentation/skeletal/SpineUtils.h"
 #include "screens/developer/HideUIHack.h"
 #include "screens/developer/IAPGenlistIDs.h"
+#include "services/ads/API.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
 
@@ -84,6 +87,29 @@ TEST_F(DeveloperScene, ThePanelLoadsTheNearestLevelAndComesAlong) {
   EXPECT_FALSE(Sees(Query::Text("Test ad")));
 }
 
+TEST_F(DeveloperScene, ALevelGoesOnWhereItWasOnceItsUiIsBack) {
+  Open("MenuHack");
+  TapOn("MenuHack/Open");
+  Enter("LevelField", "12");
+  TapOn("Load level");
+  WaitForLevel(12);
+  const Query close = Query("Close").Under("MenuHack");
+  TapOn(close);
+  DropRight();
+  const auto before = std::pair(WaitingCats().size(), SavedLives());
+
+  TapOn("MenuHack/Open");
+  TapOn("Hide the UI");
+  WaitUntilGone("GameplayMenu");
+  TapOn("Hide the UI");
+  WaitFor("GameplayMenu");
+  TapOn(close);
+  Wait(1);
+  EXPECT_EQ(std::pair(WaitingCats().size(), SavedLives()), before);
+  WinLevel();
+  WaitFor("VictoryPopup");
+}
+
 TEST_F(DeveloperScene, HidingTheUiTwiceInARowTakesBothSteps) {
   Open("MenuHack");
   const auto counters = Scenes::Find<ZazeVazeSample::HideUIHack>()->GetNode().Get<CanvasGroup>();
@@ -101,11 +127,7 @@ TEST_F(DeveloperScene, HidingTheUiTwiceInARowTakesBothSteps) {
 TEST_F(DeveloperScene, TheAdsScreenAsksForEachKindOfAd) {
   options.services.remoteConfig = {{"start_show_inter", "1"}, {"ApiInfor", R"({"InterstitialInterval": 0})"}};
   Open("AdsTesting");
-  Wait(1.9);
-  EXPECT_FALSE(Sees("NativeAd"));
-  WaitFor("NativeAd", 0.2);
-  Wait(2);
-
+  Wait(4);
   for (const char* banner : {"Commands/Banner", "Collapsible"}) {
     TapOn(banner);
     WaitFor(Query::Text("Test ad"));
@@ -122,7 +144,34 @@ TEST_F(DeveloperScene, TheAdsScreenAsksForEachKindOfAd) {
   EXPECT_EQ(TimesLogged("Adstesting: Success: True"), 2);
 }
 
+TEST_F(DeveloperScene, TheNativeAdComesOnRequestAndByItself) {
+  Open("AdsTesting");
+  Wait(1.9);
+  EXPECT_FALSE(Sees("NativeAd"));
+  WaitFor("NativeAd", 0.2);
+  const double first = Time::Now();
+  TapOn("NativeAd/Close");
+  EXPECT_FALSE(Sees("NativeAd"));
+  TapOn("Commands/Native");
+  EXPECT_TRUE(Sees("NativeAd"));
+  TapOn("NativeAd/Close");
+  WaitFor("NativeAd");
+  EXPECT_NEAR(Time::Now() - first, 10, 0.1);
+}
+
+TEST_F(DeveloperScene, TheBackfillSwitchSetsTheFacadesFlagAndStartsFromIt) {
+  Open("AdsTesting");
+  for (const bool on : {true, false, true}) {
+    TapOn("Test backfill");
+    EXPECT_EQ(ZazeVaze::API::Instance()->IsTestBackfill(), on);
+  }
+  Start("AdsTesting");
+  TapOn("Test backfill");
+  EXPECT_FALSE(ZazeVaze::API::Instance()->IsTestBackfill()) << "The switch came back on, as it was left";
+}
+
 TEST_F(DeveloperScene, TheAdsScreensSwitchesTakeAdsAway) {
+  using namespace ZazeVaze;
   using ZazeVazeSample::eData;
   Open("AdsTesting");
   Wait(4);
@@ -130,16 +179,24 @@ TEST_F(DeveloperScene, TheAdsScreensSwitchesTakeAdsAway) {
   Restart();
   Wait(4);
   EXPECT_TRUE(Saved<bool>(eData::RemoveAds));
+  int purchasesAnnounced = 0;
+  RegisterListener(EventID::BuyRemoveAds, Unowned([&] { ++purchasesAnnounced; }));
   TapOn("Remove ads");
   EXPECT_FALSE(Saved<bool>(eData::RemoveAds));
+  EXPECT_EQ(purchasesAnnounced, 0);
 
   TapOn("Remove all ads");
+  EXPECT_EQ(purchasesAnnounced, 1);
   TapOn("Commands/Banner");
   TapOn("Rewarded");
   TapOn("FullScreenAdsFake/Close");
   Wait(1);
   EXPECT_FALSE(Sees(Query::Text("Test ad")));
   EXPECT_EQ(TimesLogged("Adstesting: Success: True"), 1);
+
+  TapOn("Remove all ads");
+  TapOn("Remove ads");
+  EXPECT_EQ(purchasesAnnounced, 2);
 }
 
 TEST_F(DeveloperScene, TheProductListHasALineForEachProductAndCountry) {
@@ -234,6 +291,18 @@ TEST_F(DeveloperScene, TheWrappersExampleShowsARewardedAdAndReportsACrash) {
               ElementsAre(HasSubstr(R"({"message":"test exception please ignore","fatal":1})")));
 }
 
+TEST_F(DeveloperScene, TheButtonsThatTheWrappersExampleLeavesToAHostDoNothing) {
+  Open("SdkExample");
+  Wait(1);
+  const std::size_t lines = LogLines().size();
+  for (const char* button : {"Load interstitial", "Show interstitial", "Create banner", "Show banner", "Hide banner"}) {
+    TapOn(button);
+    Step(3);
+    EXPECT_FALSE(Sees(Query::Text("Test ad"))) << button;
+  }
+  EXPECT_THAT(LogLines(), SizeIs(lines));
+}
+
 TEST_F(DeveloperScene, NoticesOfEveryKindTakeTurns) {
   Open("PopupSample");
   TapOn("Plain notice");
@@ -294,6 +363,46 @@ TEST_F(DeveloperScene, TheTwinPagerFollowsTabsAndSwipesAndReportsNothing) {
   EXPECT_NEAR(Get(Query::Text("Tea time")).Center().x, 540, 1);
   EXPECT_GT(Get("Tabs/Tea").rect.width, Get("Tabs/Nap").rect.width);
   EXPECT_THAT(Analytics("screen_reach"), IsEmpty());
+}
+
+TEST_F(DeveloperScene, TheTwinPagersArrowsTurnAPageAndGoAtTheEnds) {
+  Open("Starter");
+  struct Case {
+    const char *arrow, *page;
+    bool hasBack, hasForward;
+  };
+  const Case cases[] = {{"Forward", "Victory", true, true},
+                        {"Forward", "Rate", true, false},
+                        {"Back", "Victory", true, true},
+                        {"Back", "Shop", false, true}};
+  for (const auto& [arrow, page, hasBack, hasForward] : cases) {
+    TapOn(arrow);
+    Wait(1);
+    EXPECT_NEAR(Get(Query::Text(page).Under("Pager")).Center().x, 540, 1) << page;
+    EXPECT_THAT(FindAll(Query("Mark").Under("Dots")), ElementsAre(Field(&DumpNode::path, HasSubstr(page))));
+    EXPECT_EQ(std::pair(Sees("Back"), Sees("Forward")), std::pair(hasBack, hasForward)) << page;
+  }
+}
+
+TEST_F(DeveloperScene, TheStartersShopSellsAndItsPopupsClose) {
+  Open("Starter");
+  Wait(3);
+  TapOn("Open");
+  for (const char* pack : {"Coin1000/Buy", "Coin2600/Buy"}) {
+    TapOn(pack);
+    TapOn(Query("Buy").Under("PurchaseSheet"));
+    Wait(3);
+  }
+  EXPECT_EQ(SavedCoins(), 2000 + 5200);
+  TapOn("Close");
+  WaitUntilGone("ShopPopup");
+
+  TapOn("Tabs/Rate");
+  Wait(1);
+  TapOn("Open");
+  TapOn("Close");
+  WaitUntilGone(Query::Component("RatePopup"));
+  EXPECT_THAT(Device().system.openedUrls, IsEmpty());
 }
 
 TEST_F(DeveloperScene, TheTablesAreListedBeforeTheirPricesRise) {

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "content/standins/StandInCards.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "host/standins/StandIns.h"
 #include "sdk/PavoSDK.h"
 #include "sdk/base/PVSDKConfigObject.h"
@@ -34,6 +36,7 @@ class Wrapper : public EngineTest {
   }
 
   std::string Journal() const { return ReadWholeFile(DataFolder() + "/analytics.jsonl"); }
+  static ::Ref<host::Card> ShownCard() { return Scenes::Find<host::Card>(); }
 };
 
 TEST_F(Wrapper, EachSlotHearsItsOwnEventAndNoOther) {
@@ -169,6 +172,59 @@ TEST_F(Wrapper, OnlyAPlayerWhoConsentedIsReportedAsUnderTheGdpr) {
   Restart();
   PVSDKTrackManager::SharedIntance().InitTrack(true);
   EXPECT_THAT(Journal(), HasSubstr(R"({"subjectToGdpr":1,"dataUsage":1,"adsPersonalization":1})"));
+}
+
+TEST_F(Wrapper, TheConsentFlowOpensOnRequestAndStartsNothingAgain) {
+  StartSdk();
+  const std::string before = Journal();
+  Sdk().LoadAndShowCMPFlow();
+  Wait(1);
+  EXPECT_EQ(ShownCard()->Part("Title").GetInChildren<Label>()->Text(), "Test consent");
+  Tap(ShownCard()->Part("Close"));
+  Wait(1);
+  EXPECT_FALSE(ShownCard());
+  EXPECT_EQ(Journal(), before);
+}
+
+TEST_F(Wrapper, OnlyAppsflyerIsStoppedAndGivenTheUsersId) {
+  StartSdk();
+  PVSDKTrackManager& track = PVSDKTrackManager::SharedIntance();
+  const std::size_t before = Journal().size();
+  track.firebaseManager->SaveUserId("miso");
+  track.appsflyerManager->SaveUserId("miso");
+  track.facebookManager->SaveUserId("miso");
+  track.StopTrack();
+  Sdk().TrackEvent("nap", {});
+  track.StartTrack();
+  Sdk().TrackEventOnlyAppsflyer("purr", {});
+  Sdk().TrackEventOnlyFacebook("yawn", {});
+  EXPECT_EQ(Journal().substr(before - 1), R"(
+{"service":"appsflyer","call":"SetCustomerUserId","params":{"id":"miso"}}
+{"service":"appsflyer","call":"Stop","params":{}}
+{"service":"firebase","event":"nap","params":{}}
+{"service":"facebook","event":"nap","params":{}}
+{"service":"appsflyer","call":"Start","params":{}}
+{"service":"appsflyer","event":"purr","params":{}}
+{"service":"facebook","event":"yawn","params":{}}
+)");
+}
+
+TEST_F(Wrapper, ABannerIsSeenOnlyWhileItIsShown) {
+  StartSdk();
+  const auto isSeenAfter = [this](void (PavoSDK::*call)(const std::string&)) {
+    (Sdk().*call)("unit");
+    Step(2);
+    return static_cast<bool>(ShownCard());
+  };
+  Sdk().CreateBanner("unit", {}, AdViewPosition::TopCenter);
+  Step(2);
+  EXPECT_FALSE(ShownCard());
+  ASSERT_TRUE(isSeenAfter(&PavoSDK::ShowBanner));
+  EXPECT_GT(ScreenPoint(ShownCard()->Part("View")).y, 2000);
+  EXPECT_FALSE(isSeenAfter(&PavoSDK::HideBanner));
+  EXPECT_TRUE(isSeenAfter(&PavoSDK::ShowBanner));
+  EXPECT_FALSE(isSeenAfter(&PavoSDK::DestroyBanner));
+  EXPECT_FALSE(isSeenAfter(&PavoSDK::ShowBanner));
 }
 
 TEST_F(Wrapper, GameTimeStopsWhileFacebookCoversTheGame) {

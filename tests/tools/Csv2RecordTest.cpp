@@ -22,10 +22,12 @@ TEST_F(Sheets, TheRecordOfAHostileSheetReadsItsRowsBack) {
   const auto rows = nlohmann::json::parse(Csv2Record::CsvToJson(ReadWholeFile(HOSTILE_SHEET))).get<std::vector<Root>>();
   ASSERT_EQ(rows.size(), 2U);
   EXPECT_THAT(rows[0], FieldsAre(7, 0.1F, true, " cat ", ElementsAre(5), "quote", ElementsAre("blank"),
-                                 ElementsAre(false), 3, 4, 5, ElementsAre(1.5F), "Miso"));
-  EXPECT_THAT(rows[1], FieldsAre(8, 0, false, "", IsEmpty(), "", ElementsAre(""), IsEmpty(), 0, 0, 0, IsEmpty(), ""));
+                                 ElementsAre(false), 3, 4, 5, ElementsAre(1.5F), "Miso", 0, "last"));
+  EXPECT_THAT(rows[1],
+              FieldsAre(8, 0, false, "", IsEmpty(), "", ElementsAre(""), IsEmpty(), 0, 0, 0, IsEmpty(), "", 0, ""));
   EXPECT_THAT(std::tie(rows[0].hp_max, rows[0].hp_max_2, rows[0]._nd_value, rows[0].t_n),
               FieldsAre(0.1F, true, SizeIs(1), "Miso"));
+  EXPECT_EQ(TimesLogged("Only the last of the columns named \"twin\" is kept"), 1);
   EXPECT_EQ(EINVAL, static_cast<int>(std::errc::invalid_argument));
 }
 

@@ -42,6 +42,7 @@ constexpr bool IsWordLetter(char letter) {
 
 struct Field {
   std::string type, identifier, member;
+  bool isRead = true;
 };
 
 std::string TypeInSource(std::string_view type) {
@@ -63,8 +64,9 @@ std::string Quoted(std::string_view text) {
 std::string ClaimIdentifier(std::string_view columnName, std::set<std::string>& taken) {
   std::string stem = Csv2Record::NormalizeVariableName(columnName);
   // Names that begin like this are the compiler's.
-  if (stem.empty() || (stem.size() > 1 && stem[0] == '_' && (stem[1] == '_' || IsCapital(stem[1]))))
+  if (stem.empty() || (stem.size() > 1 && stem[0] == '_' && (stem[1] == '_' || IsCapital(stem[1])))) {
     stem = "field" + stem;
+  }
   std::string identifier = stem;
   for (int count = 2; !taken.insert(identifier).second; ++count) identifier = fmt::format("{}_{}", stem, count);
   return identifier;
@@ -76,7 +78,8 @@ std::vector<Field> FieldsOf(const Sheet& sheet) {
   std::vector<Field> fields;
   for (const Sheet::Column& column : sheet.columns) {
     if (!column.IsAllowed()) continue;
-    fields.push_back({TypeInSource(column.type), ClaimIdentifier(column.name, taken), Quoted(column.name)});
+    fields.push_back(
+        {TypeInSource(column.type), ClaimIdentifier(column.name, taken), Quoted(column.name), !column.isShadowed});
   }
   return fields;
 }
@@ -89,9 +92,9 @@ bool MayBeMacro(const std::string& identifier) {
 
 std::string WriteRecord(const std::vector<Field>& fields) {
   std::string hiding, declarations, reads, restoring;
-  for (const auto& [type, identifier, member] : fields) {
+  for (const auto& [type, identifier, member, isRead] : fields) {
     declarations += fmt::format("  {} {}{{}};\n", type, identifier);
-    reads += fmt::format("  root.{0} = json.value({1}, root.{0});\n", identifier, member);
+    if (isRead) reads += fmt::format("  root.{0} = json.value({1}, root.{0});\n", identifier, member);
     if (!MayBeMacro(identifier)) continue;
     hiding += fmt::format("#pragma push_macro(\"{0}\")\n#undef {0}\n", identifier);
     restoring += fmt::format("#pragma pop_macro(\"{}\")\n", identifier);

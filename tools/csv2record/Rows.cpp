@@ -35,7 +35,7 @@ std::optional<Json> ReadRow(const Sheet& sheet, const std::vector<std::string>& 
   Json record = Json::object();
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Sheet::Column& column = sheet.columns[i];
-    if (!column.IsAllowed()) continue;
+    if (!column.IsAllowed() || column.isShadowed) continue;
     try {
       record[column.name] = ReadCell(cells[i], column.type);
     } catch (const std::invalid_argument& error) {
@@ -51,6 +51,9 @@ std::optional<Json> ReadRow(const Sheet& sheet, const std::vector<std::string>& 
 
 std::string Csv2Record::CsvToJson(std::string_view csv, const ErrorLog& logError) {
   const Sheet sheet = Sheet::Parse(csv);
+  for (const Sheet::Column& column : sheet.columns) {
+    if (column.isShadowed) logError(fmt::format("Only the last of the columns named \"{}\" is kept", column.name));
+  }
   Json records = Json::array();
   for (const std::vector<std::string>& cells : sheet.rows) {
     if (std::optional<Json> record = ReadRow(sheet, cells, logError)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "csv2record/Csv2Record.h"
@@ -16,6 +17,13 @@ void ExpectUtf8(std::string_view text) {
     std::ignore = nlohmann::json(text).dump();
   } catch (const nlohmann::json::type_error&) {
     throw std::invalid_argument("The sheet is not UTF-8 text");
+  }
+}
+
+void MarkShadowed(std::vector<Sheet::Column>& columns) {
+  std::set<std::string_view> later;
+  for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+    column->isShadowed = column->IsAllowed() && !later.insert(column->name).second;
   }
 }
 
@@ -52,8 +60,10 @@ Sheet Sheet::Parse(std::string_view csv) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     sheet.columns.push_back({names[i], Csv2Record::NormalizeDataTypeName(types[i])});
   }
-  for (std::size_t i = 2; i < lines.size(); ++i)
+  MarkShadowed(sheet.columns);
+  for (std::size_t i = 2; i < lines.size(); ++i) {
     sheet.rows.emplace_back(Split(Trimmed(lines[i]), ',')).resize(names.size());
+  }
   return sheet;
 }
 

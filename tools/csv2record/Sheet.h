@@ -13,6 +13,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 struct Sheet {
   struct Column {
     std::string name, type;
+    /// A later column has the same name, and a record can hold only one value under it.
+    bool isShadowed = false;
 
     bool IsAllowed() const;
   };

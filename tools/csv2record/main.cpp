@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -18,7 +19,7 @@ constexpr std::string_view kUsage =
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error(path + ": cannot be read");
+  if (!file || std::filesystem::is_directory(path)) throw std::runtime_error(path + ": cannot be read");
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
       fmt::print("{}\n", Csv2Record::CsvToJson(ReadFile(argv[2]), complain));
     } else if (command == "fetch" && (argc == 3 || argc == 4)) {
       fmt::print("{}", Fetch(argv[2], argc == 4 ? argv[3] : Csv2Record::kDefaultOrigin));
+    } else if (command == "--help") {
+      fmt::print("{}", kUsage);
     } else {
       fmt::print(stderr, "{}", kUsage);
       return 2;

@@ -44,12 +44,12 @@ void MakeLogView(Node& parent) {
 
 }  // namespace
 
-DeveloperFrame AddDeveloperFrame(Node& scene, std::string_view title, std::string_view about) {
+DeveloperFrame AddDeveloperFrame(Node& scene, std::string_view title, std::string_view about, float headroom) {
   Node& canvas = AddSceneFrame(scene, Sky).canvas;
   MakeSky(canvas);
   MakeLogView(canvas);
 
-  const Place place{Bottom, Top, Top, {0, -130}, {kPageWidth, -130 - kBannerHeight - kLogHeight - 2 * kGap}};
+  const Place place{Bottom, Top, Top, {0, -headroom}, {kPageWidth, -headroom - kBannerHeight - kLogHeight - 2 * kGap}};
   Node& page = MakeShape(canvas, "Page", Shape::Dialog, Cream, place).GetNode();
   MakeRibbon(page, title, Purple, At(Top, {0, 0}, {720, 150}));
   Node& body = MakeColumn(page, "Body", kGap, At({0, -25}, {0, 0}));

@@ -14,7 +14,7 @@ struct DeveloperFrame {
 };
 
 /// The page opens with a sentence or two about itself. It needs none of the game's managers.
-DeveloperFrame AddDeveloperFrame(Node& scene, std::string_view title, std::string_view about);
+DeveloperFrame AddDeveloperFrame(Node& scene, std::string_view title, std::string_view about, float headroom = 130);
 
 /// A row for two commands.
 Node& MakeCommandRow(Node& body);

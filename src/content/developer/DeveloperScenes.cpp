@@ -15,6 +15,7 @@ void RegisterDeveloperScenes(Catalog& catalog) {
   add("Skeletons", BuildSkeletonsScene, "Sequences, pooled skeletons and effects");
   add("SnapScroll", BuildSnapScrollScene, "The pager and tab bar, without analytics");
   add("Spreadsheets", BuildSpreadsheetsScene, "Two tables that were authored as sheets");
+  add("Starter", BuildStarterScene, "The plain shop, victory and rate popups");
 }
 
 }  // namespace content

@@ -18,5 +18,6 @@ void BuildPopupSampleScene(Node& scene);
 void BuildSkeletonsScene(Node& scene);
 void BuildSnapScrollScene(Node& scene);
 void BuildSpreadsheetsScene(Node& scene);
+void BuildStarterScene(Node& scene);
 
 }  // namespace content

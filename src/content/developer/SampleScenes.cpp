@@ -30,7 +30,7 @@ Label& MakeNotice(Node& root, std::string_view icon, Color fill) {
   Put(root, At({-150, -20}, {820, 140})).Add<CanvasGroup>();
   MakeShape(root, "Card", Shape::Panel, fill);
   MakePicture(root, icon, At(Left, {80, 0}, {92, 92}));
-  return MakeText(root, "Text", "", Plain(44, TextAlign::Left), Fill(150, 0, 24, 0));
+  return MakeText(root, "Text", "", Plain(40, TextAlign::Left), Fill(150, 0, 36, 0));
 }
 
 template <class Manager>
@@ -132,7 +132,8 @@ void BuildSkeletonsScene(Node& scene) {
 
 void BuildSnapScrollScene(Node& scene) {
   AddPersistentRoot(scene);
-  Node& canvas = AddSceneFrame(scene, Night).canvas;
+  // No banner comes, so the room that is left for one takes the tab bar's colour.
+  Node& canvas = AddSceneFrame(scene, Peach).canvas;
   auto& pager = canvas.AddChild("Pager").Add<SnapScroll::ScrollSnapRect2>();
   DressPager(pager, 0);
   MakeSamplePage(AddPage(pager, "PlayPage"), "Play time", Sky, "ui_win", {"cat1_1", "bandana"});

@@ -21,7 +21,8 @@ constexpr int kSceneryOrder = 1, kPanelOrder = (kCurtainOrder + kToastOrder) / 2
 void MakeMenuHack(Node& parent) {
   Node& root = MakeOverlay(parent, "MenuHack", kPanelOrder);
   auto& panel = root.Add<MenuHack>();
-  panel._btnOpenMenu = MakeSquareButton(root, "Open", "paw", Purple, At(TopRight, {-135, -270}, {124, 124}));
+  // Beside the settings button, where it covers nothing of a level's picture.
+  panel._btnOpenMenu = MakeSquareButton(root, "Open", "paw", Purple, At(TopRight, {-236, -88}, {124, 124}));
   panel.Content = MakeRect(root, "Content");
   panel.Content->SetActive(false);
 
@@ -45,8 +46,8 @@ void MakeCounter(Node& parent, std::string name, std::string_view icon, TextType
 // On a canvas of its own, as a level's picture is: the cat stays when the UI goes, and the marked counters do not.
 void MakeScenery(Node& scene) {
   Node& scenery = MakeOverlay(scene, "Scenery", kSceneryOrder);
-  MakeSeatedCat(scenery, "idle", {"cat2_2", "glasses"}, {0, 130});
-  Node& counters = MakeRow(scenery, "Counters", 70, At({15, -210}, {0, 0}));
+  MakeSeatedCat(scenery, "idle", {"cat2_2", "glasses"}, {0, 70});
+  Node& counters = MakeRow(scenery, "Counters", 70, At({15, -270}, {0, 0}));
   counters.Add<HideUIHack>();
   MakeCounter(counters, "Coins", "Icons/coin", TextType::Coin);
   MakeCounter(counters, "Level", "Icons/star", TextType::Level);
@@ -57,7 +58,10 @@ Node& MakeNativeSlot(Node& body) {
   MakeText(tray, "Empty", "Room for a native ad", Plain(40, TextAlign::Center, SoftInk));
   Node& ad = MakeShape(tray, "NativeAd", Shape::Panel, Lilac).GetNode();
   MakeCat(ad, "sleep", {"cat2_2"}, 0.62F, {-330, 0});
-  MakeText(ad, "Headline", "Test ad: try a nap today!", Plain(48), Fill(210, 0, 30, 0));
+  MakeText(ad, "Headline", "Test ad: try a nap today!", Plain(44), Fill(200, 0, 150, 0));
+  MakeCloseButton(ad, At(Right, {-85, 0}, {120, 120})).onClick.Add(Unowned([shown = Ref(ad)] {
+    shown->SetActive(false);
+  }));
   return ad;
 }
 
@@ -68,7 +72,8 @@ void BuildMenuHackScene(Node& scene) {
   MakeMenuHack(*scene.Find("App"));
   const DeveloperFrame frame = AddDeveloperFrame(
       scene, "Developer panel",
-      "The paw opens the panel. It stays with you when you load a level, and while it does there are no ads.");
+      "The paw opens the panel. It stays with you when you load a level, and while it does there are no ads.",
+      /*headroom=*/250);
   MakeRect(frame.body, "RoomForScenery", Sized(0, 760));
   MakeScenery(scene);
 }

@@ -1,5 +1,4 @@
-#include "content/starter/StarterScene.h"
-
+#include "content/developer/DeveloperScenes.h"
 #include "content/home/Paging.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/PersistentRoot.h"
@@ -90,6 +89,8 @@ void AddPageControls(Node& parent, SnapScroll::ScrollSnapRect2& pager) {
   }
 }
 
+}  // namespace
+
 void BuildStarterScene(Node& scene) {
   AddPersistentRoot(scene);
   const SceneFrame frame = AddSceneFrame(scene, kit::Sky);
@@ -107,13 +108,6 @@ void BuildStarterScene(Node& scene) {
     FillPage(AddPage(pager, exhibit.name), exhibit, frame.screens);
     DressTab(tabs.AddChild(exhibit.name).Add<SnapScroll::HomeButton>(), bar, exhibit.icon);
   }
-}
-
-}  // namespace
-
-void RegisterStarterScene(Catalog& catalog) {
-  catalog.scenes["Starter"] = BuildStarterScene;
-  catalog.developerScenes["Starter"] = "a plain pager with its tab bar, and the plain shop, victory and rate popups";
 }
 
 }  // namespace content
