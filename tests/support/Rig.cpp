@@ -19,7 +19,7 @@ Rig::~Rig() { Quit(); }
 
 void Rig::Boot(Catalog catalog) {
   Quit();
-  _runtime = std::make_unique<app::Runtime>(_host, std::move(catalog), options);
+  _runtime = std::make_unique<app::Runtime>(Hardware(), std::move(catalog), options);
 }
 
 host::StandIns& Rig::StandIns() { return Running().StandIns(); }
@@ -33,12 +33,14 @@ void Rig::Quit() {
 
 void Rig::Step(int frames, double secondsEach) {
   app::Runtime& runtime = Running();
-  for (int frame = 0; frame < frames; ++frame) {
-    _host.BeginFrame(secondsEach);
-    runtime.Update(secondsEach);
-    if (drawEveryFrame) runtime.Draw();
-    _host.EndFrame();
-  }
+  for (int frame = 0; frame < frames; ++frame) RunFrame(runtime, secondsEach);
+}
+
+void Rig::RunFrame(app::Runtime& runtime, double seconds) {
+  _host.BeginFrame(seconds);
+  runtime.Update(seconds);
+  if (drawEveryFrame) runtime.Draw();
+  _host.EndFrame();
 }
 
 void Rig::Wait(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrameSeconds))); }

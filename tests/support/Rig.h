@@ -32,7 +32,7 @@ class Rig {
 
   /// Without a data folder in the options, the data lies in a temporary one.
   Rig(app::Options startOptions, std::uint64_t seed, Origin origin);
-  ~Rig();
+  virtual ~Rig();
 
   host::HeadlessHost& Device() { return _host; }
   const host::HeadlessHost& Device() const { return _host; }
@@ -81,6 +81,9 @@ class Rig {
  protected:
   /// Ends any run and begins another, with an empty scene.
   void Boot(Catalog catalog);
+  /// What the next run is started on. Input always goes to Device().controls.
+  virtual host::Device& Hardware() { return _host; }
+  virtual void RunFrame(app::Runtime& runtime, double seconds);
 
  private:
   app::Runtime& Running();

@@ -43,8 +43,9 @@ struct VirtualDisplay::Link {
   Display* display;
 };
 
-VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1000x24", "-nolisten", "tcp", "-terminate"}) {
+VirtualDisplay::VirtualDisplay(int height)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+               "-terminate"}) {
   const bool isReady = Eventually([this] { return _server.Output().ends_with('\n') || _server.HasEnded(); });
   if (!isReady || _server.HasEnded()) throw std::runtime_error("Xvfb did not start: " + _server.Errors());
   _name = ":" + std::to_string(std::stoi(_server.Output()));
@@ -73,6 +74,15 @@ platform::Bitmap VirtualDisplay::Picture() const {
   }
   XDestroyImage(image);
   return picture;
+}
+
+bool VirtualDisplay::IsBlank() const {
+  Display* display = _link->display;
+  XImage* image = XGetImage(display, DefaultRootWindow(display), DisplayWidth(display, 0) / 2,
+                            DisplayHeight(display, 0) / 2, 1, 1, AllPlanes, ZPixmap);
+  const bool black = (XGetPixel(image, 0, 0) & 0xFFFFFF) == 0;
+  XDestroyImage(image);
+  return black;
 }
 
 void VirtualDisplay::Resize(int width, int height) {

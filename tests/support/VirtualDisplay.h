@@ -6,10 +6,10 @@
 #include "platform/Screen.h"
 #include "support/Process.h"
 
-/// An X server of a test's own, 1280 x 1000, on which it plays the user and the window manager for one window.
+/// An X server of a test's own, 1280 pixels wide, on which it plays the user and the window manager for one window.
 class VirtualDisplay {
  public:
-  VirtualDisplay();
+  explicit VirtualDisplay(int height = 1000);
   ~VirtualDisplay();
 
   /// The value for DISPLAY.
@@ -17,6 +17,8 @@ class VirtualDisplay {
 
   /// What the window shows; empty while there is none.
   platform::Bitmap Picture() const;
+  /// Nothing is drawn in the middle of the display. Quick enough to ask every millisecond.
+  bool IsBlank() const;
   void Resize(int width, int height);
   /// Pixels from the window's top left.
   void Click(int x, int y);
