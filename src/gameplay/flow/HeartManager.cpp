@@ -27,6 +27,10 @@ void HeartManager::OnOneSecUpdate() {
 
   GameData& data = *GameData::Instance();
   const DateTime now = DateTime::Now();
+  // A clock that was set back, or a lost count of lives, would otherwise keep the player waiting for days or years.
+  const DateTime latest = now.AddSeconds(GameConfig::Instance()->SecondsBetweenHearts());
+  if (!IsFullHeart() && data.TimeToAddHeart() > latest) data.SetTimeToAddHeart(latest);
+
   int refills = 0;
   for (bool full = false; !full && data.TimeToAddHeart() <= now; ++refills) {
     data.SetTimeToAddHeart(data.TimeToAddHeart().AddSeconds(GameConfig::Instance()->SecondsBetweenHearts()));
