@@ -180,8 +180,9 @@ TEST_F(PlayerData, StoredValuesAreBroughtIntoRange) {
 TEST_F(PlayerData, AFileThatCannotBeReadIsLeftAlone) {
   Plant("Coin", "500");
   int coins = 0;
-  Device().files.FailAt(1);
+  Device().files.FailAt(1, Fault::PowerCut);
   SaveGameData::LoadData(eData::Coin, coins);
+  Device().files.Mend();
   EXPECT_EQ(coins, 0);
   EXPECT_TRUE(Logged("error: Coin : "));
   EXPECT_EQ(Launch().Coin(), 500);

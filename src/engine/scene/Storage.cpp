@@ -8,11 +8,14 @@
 
 namespace {
 
+constexpr int kReadAttempts = 3;
+
 std::string PreferencesPath() { return Engine::Host().files.DataFolder() + "/preferences.json"; }
 
 nlohmann::json ReadPreferences() {
   try {
-    auto values = nlohmann::json::parse(Engine::Host().files.Read(PreferencesPath()).value_or("{}"), nullptr, false);
+    const std::string text = ReadFilePatiently(Engine::Host().files, PreferencesPath()).value_or("{}");
+    auto values = nlohmann::json::parse(text, nullptr, false);
     if (values.is_object()) return values;
     Log::Error("preferences.json is not a JSON object");
   } catch (const platform::FileError& error) {
@@ -22,6 +25,16 @@ nlohmann::json ReadPreferences() {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadFilePatiently(platform::Files& files, const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return files.Read(path);
+    } catch (const platform::FileError&) {
+      if (attempt == kReadAttempts) throw;
+    }
+  }
+}
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {
   platform::Files& files = Engine::Host().files;

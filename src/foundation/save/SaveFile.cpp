@@ -19,7 +19,7 @@ std::string SaveFile::Path(std::string_view key) {
 }
 
 std::optional<std::string> SaveFile::Read(std::string_view key) {
-  const std::optional<std::string> bytes = Engine::Host().files.Read(Path(key));
+  const std::optional<std::string> bytes = ReadFilePatiently(Engine::Host().files, Path(key));
   if (!bytes) return std::nullopt;
   return ByteToString(*bytes);
 }

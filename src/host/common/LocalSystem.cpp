@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr std::size_t kDeviceIdLength = 32;
+constexpr int kAttempts = 3;
 
 bool IsDeviceId(std::string_view text) {
   return text.size() == kDeviceIdLength && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -22,13 +23,17 @@ std::string StoredDeviceId(platform::Files& files, std::uint64_t seed) {
   std::mt19937_64 generator(~seed);
   const std::uint64_t high = generator();
   std::string fresh = fmt::format("{:016x}{:016x}", high, generator());
-  try {
-    std::string stored = files.Read(path).value_or("").substr(0, kDeviceIdLength);
-    if (IsDeviceId(stored)) return stored;
-    files.Write(path + ".new", fresh + "\n");
-    files.Rename(path + ".new", path);
-  } catch (const platform::FileError&) {
-    // With nowhere to keep it, the identifier lasts for this run.
+  // The saves are named after it, so a run under another identifier would find none and leave none.
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    try {
+      std::string stored = files.Read(path).value_or("").substr(0, kDeviceIdLength);
+      if (IsDeviceId(stored)) return stored;
+      files.Write(path + ".new", fresh + "\n");
+      files.Rename(path + ".new", path);
+      break;
+    } catch (const platform::FileError&) {
+      // With nowhere to keep it, the identifier lasts for this run.
+    }
   }
   return fresh;
 }

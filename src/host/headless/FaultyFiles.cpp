@@ -33,6 +33,7 @@ void FaultyFiles::Write(const std::string& path, std::string_view bytes) {
 void FaultyFiles::Rename(const std::string& from, const std::string& to) {
   Attempt(to);
   DiskFiles::Rename(from, to);
+  if (onRenamed) onRenamed(to);
 }
 
 void FaultyFiles::Remove(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "host/common/DiskFiles.h"
 
@@ -15,6 +16,9 @@ class FaultyFiles final : public DiskFiles {
     FullDisk,    ///< From then on, every write leaves an empty file.
     PowerCut,    ///< A short write, and from then on every operation fails and does nothing.
   };
+
+  /// Hears of each file that a rename has put in its place.
+  std::function<void(const std::string& path)> onRenamed;
 
   explicit FaultyFiles(std::string dataFolder) : DiskFiles(std::move(dataFolder), Flush::Never) {}
 

@@ -24,7 +24,7 @@ StoreLedger Parse(const JsonView& json) {
 }  // namespace
 
 StoreLedger StoreLedger::Load() {
-  const std::optional<std::string> text = Engine::Host().files.Read(LedgerPath());
+  const std::optional<std::string> text = ReadFilePatiently(Engine::Host().files, LedgerPath());
   try {
     return text ? Parse(JsonView::Parse(*text, LedgerPath())) : StoreLedger();
   } catch (const DataError& error) {

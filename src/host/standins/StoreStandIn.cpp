@@ -44,7 +44,7 @@ void StoreStandIn::Initialize(std::vector<platform::ProductDefinition> products,
 }
 
 void StoreStandIn::Connect() {
-  if (_settings.store == StoreMode::unavailable || !Guard([this] { _ledger = StoreLedger::Load(); })) {
+  if (_settings.store == StoreMode::unavailable || !OpenLedger()) {
     _listener.onInitializeFailed("PurchasingUnavailable");
     return;
   }
@@ -126,6 +126,16 @@ void StoreStandIn::Restore(std::function<void(bool)> done) {
     }
     done(succeeded);
   });
+}
+
+bool StoreStandIn::OpenLedger() {
+  try {
+    _ledger = StoreLedger::Load();
+    return true;
+  } catch (const platform::FileError& error) {
+    Log::Warning("The test store cannot read its ledger: {}", error.what());
+    return false;
+  }
 }
 
 bool StoreStandIn::Commit(StoreLedger ledger) {

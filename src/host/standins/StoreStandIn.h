@@ -28,6 +28,7 @@ class StoreStandIn final : public platform::Store {
   void Deliver(const std::string& transactionId, const std::string& id) const;
   /// False when the ledger could not be written, and then nothing has changed.
   bool Commit(StoreLedger ledger);
+  bool OpenLedger();
 
   const ServicesFile& _settings;
   std::vector<platform::ProductDefinition> _products;
