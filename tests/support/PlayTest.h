@@ -47,9 +47,9 @@ class PlayTest : public testing::Test, public Driver, public LogWatch {
 
  protected:
   void TearDown() override;
+  [[noreturn]] void GiveUp(const std::string& problem) const;
 
  private:
   bool IsOnScreen(const DumpNode& node) const;
   void Await(const std::string& what, const std::function<bool()>& condition, double seconds);
-  [[noreturn]] void GiveUp(const std::string& problem) const;
 };
