@@ -90,30 +90,31 @@ void CharacterItemUI::OnInitializePotentialDrag(const PointerEvent& event) {
 }
 
 void CharacterItemUI::OnBeginDrag(const PointerEvent& event) {
-  _routeToScroll = std::abs(event.delta.x) > std::abs(event.delta.y) || !CanLift();
-  if (_routeToScroll) _parentScrollRect->OnBeginDrag(event);
-  GameManager::Instance()->AddCatCount(std::to_string(_charId->ID));
+  GameManager& game = *GameManager::Instance();
+  _routeToScroll = std::abs(event.delta.x) > std::abs(event.delta.y) || _wronging || game.HasEnded();
+  if (_routeToScroll) {
+    _parentScrollRect->OnBeginDrag(event);
+  } else {
+    game.SetSwipeCount(game.SwipeCount() + 1);
+  }
+  game.AddCatCount(std::to_string(_charId->ID));
 }
 
 void CharacterItemUI::OnDrag(const PointerEvent& event) {
   if (_routeToScroll) return _parentScrollRect->OnDrag(event);
   if (!_isDragging) Lift();
   GameplayMenu::Instance()->ShowTut(false);
+  if (_spineIcon->CurrentAnimationName() != "drag") _spineIcon->SetAnimProtect("drag", true);
   Preview(NearestFreeSeat(_pivotIcon->Position()));
 }
 
-bool CharacterItemUI::CanLift() const { return !_wronging && !GameManager::Instance()->HasEnded(); }
-
 void CharacterItemUI::Lift() {
-  GameManager& game = *GameManager::Instance();
-  game.SetSwipeCount(game.SwipeCount() + 1);
   const GameplayMenu& menu = *GameplayMenu::Instance();
   _isDragging = true;
   Tween::KillAll(*_pivotIcon);  // It may still be on its way back.
   Tween::Scale(*_pivotIcon, menu.Scale(), kScaleSeconds);
   AudioManager::Instance()->Shot(eSoundName::select);
   _pivotIcon->SetParent(menu.ParentIconChar());
-  _spineIcon->SetAnimProtect("drag", true);
 }
 
 void CharacterItemUI::Tick() {

@@ -65,7 +65,6 @@ class CharacterItemUI : public IdlingCat, public DragHandler {
   void Tick() override;
   TovixUlts::SpineUtils& Spine() const override { return *_spineIcon; }
 
-  bool CanLift() const;
   void Lift();
   bool IsOwn(const Seat& seat) const;
   void Preview(Ref<Seat> seat);

@@ -238,13 +238,13 @@ void GameplayMenu::Hint(bool justCheck) {
   if (justCheck) return;
   if (_hinting) return OffHint();
   _hinting = true;
-  ShowInstruction(true);
+  ShowInstruction(ItemResourceType::Hint);
   for (const Ref<Seat>& seat : _levelController->ListSeats()) seat->ShowHint(!seat->Collected());
 }
 
 void GameplayMenu::OffHint() {
   _hinting = false;
-  ShowInstruction(false);
+  _tutBooster->SetActive(false);
   for (const Ref<Seat>& seat : _levelController->ListSeats()) seat->ShowHint(false);
   PostEvent(*this, EventID::UpdateBooster);
 }
@@ -276,17 +276,18 @@ void GameplayMenu::Erase(bool justCheck) {
   if (justCheck) return;
   if (_erasing) return OffErase();
   SetErasing(true);
+  ShowInstruction(ItemResourceType::Erase);
 }
 
 void GameplayMenu::OffErase() {
   SetErasing(false);
+  _tutBooster->SetActive(false);
   PostEvent(*this, EventID::UpdateBooster);
 }
 
 void GameplayMenu::SetErasing(bool erasing) {
   _erasing = erasing;
   _dimBoosterErase->SetActive(erasing);
-  ShowInstruction(!erasing);
   for (const Ref<ClueItem>& row : _listClueItem) row->SetErase(erasing);
 
   // The dim belongs to the bar's panel, and the buttons must stay in reach above it.
@@ -307,12 +308,10 @@ void GameplayMenu::EraseClue(const ClueItem& clue) {
   OffErase();
 }
 
-// Both modes can be on at once. When one ends, the panel goes on explaining the other.
-void GameplayMenu::ShowInstruction(bool forHint) {
-  _tutBooster->SetActive(_hinting || _erasing);
-  if (!_hinting && !_erasing) return;
-  _tutBoosterHint->SetActive(forHint);
-  _tutBoosterErase->SetActive(!forHint);
+void GameplayMenu::ShowInstruction(ItemResourceType booster) {
+  _tutBooster->SetActive(true);
+  _tutBoosterHint->SetActive(booster == ItemResourceType::Hint);
+  _tutBoosterErase->SetActive(booster == ItemResourceType::Erase);
   _tutBooster->Play("open");
 }
 

@@ -116,7 +116,7 @@ class GameplayMenu : public ZazeVaze::SceneSingleton<GameplayMenu> {
   void RefreshHearts();
   void HintSeat(Seat& seat);
   void SetErasing(bool erasing);
-  void ShowInstruction(bool forHint);
+  void ShowInstruction(ZazeVazeSample::ItemResourceType booster);
   Routine MoveTo();
   Routine PlayFireworks();
 

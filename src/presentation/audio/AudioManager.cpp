@@ -13,10 +13,10 @@ namespace {
 
 using ZazeVazeSample::GameData;
 
-template <class Row>
-std::vector<AudioClip> LoadClips(const std::vector<Row>& rows, std::string_view key) {
+template <class Row, class Name>
+std::vector<AudioClip> LoadClips(const std::vector<Row>& rows, Name name) {
   std::vector<AudioClip> clips;
-  if (const auto row = std::ranges::find(rows, key, &Row::key); row != rows.end()) {
+  if (const auto row = std::ranges::find(rows, NameOf(name), &Row::key); row != rows.end()) {
     for (const std::string& path : row->track.resourcePaths) clips.push_back(AudioClip::Load(path));
   }
   return clips;
@@ -54,6 +54,16 @@ void AudioManager::UpdateKey() {
   for (const SoundAssetItem& row : Serializers.soundAsset) SoundTracks.try_emplace(row.key, row.listAudio);
 }
 
+const std::vector<AudioClip>& AudioManager::UpdateMusic(eMusicName name) {
+  if (!MusicTracks.contains(name)) MusicTracks[name] = LoadClips(AudioTable::Load().musicTracksSerializers, name);
+  return MusicTracks[name];
+}
+
+const std::vector<AudioClip>& AudioManager::UpdateSound(eSoundName name) {
+  if (!SoundTracks.contains(name)) SoundTracks[name] = LoadClips(AudioTable::Load().soundTracksSerializers, name);
+  return SoundTracks[name];
+}
+
 void AudioManager::Shot(AudioClip clip, float volume) {
   if (clip) soundSpeaker().PlayOneShot(clip, volume);
 }
@@ -83,15 +93,9 @@ void AudioManager::StopMusic() { musicSpeaker().Stop(); }
 
 void AudioManager::ChangePitch(float pitch) { musicSpeaker().pitch = pitch; }
 
-AudioClip AudioManager::GetAudioClip(eMusicName s, int index) {
-  if (!MusicTracks.contains(s)) MusicTracks[s] = LoadClips(AudioTable::Load().musicTracksSerializers, NameOf(s));
-  return Pick(MusicTracks[s], index, NameOf(s));
-}
+AudioClip AudioManager::GetAudioClip(eMusicName s, int index) { return Pick(UpdateMusic(s), index, NameOf(s)); }
 
-AudioClip AudioManager::GetAudioClip(eSoundName s, int index) {
-  if (!SoundTracks.contains(s)) SoundTracks[s] = LoadClips(AudioTable::Load().soundTracksSerializers, NameOf(s));
-  return Pick(SoundTracks[s], index, NameOf(s));
-}
+AudioClip AudioManager::GetAudioClip(eSoundName s, int index) { return Pick(UpdateSound(s), index, NameOf(s)); }
 
 float AudioManager::LengthOfAudioClip(eMusicName s, int index) { return LengthOf(GetAudioClip(s, index)); }
 

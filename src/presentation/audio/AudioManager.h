@@ -79,6 +79,8 @@ class AudioManager : public SceneSingleton<AudioManager> {
 
  private:
   void UpdateKey();
+  const std::vector<AudioClip>& UpdateMusic(eMusicName name);
+  const std::vector<AudioClip>& UpdateSound(eSoundName name);
 
   std::map<eMusicName, std::vector<AudioClip>> MusicTracks;
   std::map<eSoundName, std::vector<AudioClip>> SoundTracks;

@@ -50,17 +50,14 @@ Ref<BaseUI> CanvasManager::Push(eUIName identifier, const Args& args) {
   Entry& entry = UpdateUIAsset(identifier);
   Ref<BaseUI> ui = Reuse(entry);
   if (!ui) ui = Create(entry);
-  if (!ui) return {};
-  GotoTop(*ui);
-  ui->Init(args);
+  if (ui) Present(*ui, args);
   return ui;
 }
 
 Ref<BaseUI> CanvasManager::PushOrRaise(eUIName identifier, const Args& args) {
   const Ref<BaseUI> ui = FindEnabling(identifier);
   if (!ui) return Push(identifier, args);
-  GotoTop(*ui);
-  ui->Init(args);
+  Present(*ui, args);
   return ui;
 }
 
@@ -76,24 +73,24 @@ void CanvasManager::Pop(eUIName identifier) {
 
 void CanvasManager::Pop(eUIType identifier) {
   for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-    if (const Ref<BaseUI> ui = FirstVisibleOn(identifier, _entries[i].listUI)) ui->Pop();
+    if (const Ref<BaseUI> ui = FirstVisibleOn(identifier, _entries[i].ListUI)) ui->Pop();
   }
 }
 
 Ref<BaseUI> CanvasManager::FindEnabling(eUIName identifier) {
-  const std::vector<Ref<BaseUI>>& screens = UpdateUIAsset(identifier).listUI;
+  const std::vector<Ref<BaseUI>>& screens = UpdateUIAsset(identifier).ListUI;
   const auto found = std::ranges::find_if(screens, IsVisible);
   return found == screens.end() ? nullptr : *found;
 }
 
 bool CanvasManager::IsHaveUIShowing(eUIType UIType) const {
   return std::ranges::any_of(
-      _entries, [UIType](const Entry& entry) { return static_cast<bool>(FirstVisibleOn(UIType, entry.listUI)); });
+      _entries, [UIType](const Entry& entry) { return static_cast<bool>(FirstVisibleOn(UIType, entry.ListUI)); });
 }
 
 Ref<BaseUI> CanvasManager::TopOf(eUIType UIType) const {
-  const auto layer = _dictMenu.find(UIType);
-  if (layer == _dictMenu.end()) return {};
+  const auto layer = DictMenu.find(UIType);
+  if (layer == DictMenu.end()) return {};
   for (int i = layer->second->ChildCount() - 1; i >= 0; --i) {
     if (const Ref<BaseUI> ui = layer->second->Child(i).Get<BaseUI>(); IsVisible(ui)) return ui;
   }
@@ -110,8 +107,13 @@ void CanvasManager::BuildLayers() {
   for (const eUIType type : CanvasPrefTable::Load().ListLayer) {
     Node& layer = GetNode().AddChild(std::string(NameOf(type)));
     layer.Stretch();
-    _dictMenu[type] = layer;
+    DictMenu[type] = layer;
   }
+}
+
+void CanvasManager::Present(BaseUI& ui, const Args& args) {
+  GotoTop(ui);
+  ui.Init(args);
 }
 
 CanvasManager::Entry* CanvasManager::Registered(eUIName identifier) {
@@ -144,8 +146,8 @@ Ref<BaseUI> CanvasManager::Reuse(Entry& entry) {
 
 Ref<BaseUI> CanvasManager::Create(Entry& entry) {
   const std::string name(NameOf(entry.asset.key));
-  const auto layer = _dictMenu.find(entry.asset.type);
-  if (!entry.asset.ui || layer == _dictMenu.end()) {
+  const auto layer = DictMenu.find(entry.asset.type);
+  if (!entry.asset.ui || layer == DictMenu.end()) {
     Log::Error("Screen {} has no {}", name, entry.asset.ui ? "layer" : "template");
     return {};
   }
@@ -159,7 +161,7 @@ Ref<BaseUI> CanvasManager::Create(Entry& entry) {
   }
   ui->uiName = entry.asset.key;
   ui->uiType = entry.asset.type;
-  entry.listUI.push_back(ui);
+  entry.ListUI.push_back(ui);
   return ui;
 }
 

@@ -74,12 +74,13 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   /// All that is known of one name.
   struct Entry {
     CanvasPrefAssetItem asset;
-    std::vector<Ref<BaseUI>> listUI;    // In the order they were made.
+    std::vector<Ref<BaseUI>> ListUI;    // In the order they were made.
     std::vector<Ref<BaseUI>> disabled;  // The most recently hidden is last.
   };
 
   void UpdateKey();
   void BuildLayers();
+  void Present(BaseUI& ui, const Args& args);
   Entry* Registered(eUIName identifier);
   Entry& UpdateUIAsset(eUIName identifier);
   Ref<BaseUI> Reuse(Entry& entry);
@@ -87,7 +88,7 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
 
   // A deque, because a screen's hooks may register further names while its own entry is in use.
   std::deque<Entry> _entries;
-  std::map<eUIType, Ref<Node>> _dictMenu;
+  std::map<eUIType, Ref<Node>> DictMenu;
 };
 
 }  // namespace ZazeVaze

@@ -42,6 +42,8 @@ class CanvasFollowDevice : public Component {
   float multiplierCamSize = 0;
   /// The screen is portrait.
   bool IsInvert = false;
+  /// Not used.
+  float lastAspect = 0;
 
   void ChangeAll();
   void ChangeScaler();

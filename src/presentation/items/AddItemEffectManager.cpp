@@ -7,6 +7,7 @@
 
 #include "engine/scene/Random.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/LayerName.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/math/Saturating.h"
 #include "player/GameData.h"
@@ -63,7 +64,7 @@ void AddItemEffectManager::SetupFollowScene() {
   const Canvas& screens = *CanvasManager::Instance()->canvas;
   canvas->renderMode = screens.renderMode;
   canvas->camera = screens.camera;
-  canvas->sorting = {"UI", 1};
+  canvas->sorting = {LayerName::UI, 1};
 }
 
 void AddItemEffectManager::ShowSpendItemUI(ItemResourceType type, std::string_view value, bool isSpend) {
@@ -227,7 +228,7 @@ void AddItemEffectManager::LaunchSprite(const Route& route) {
 
 Action AddItemEffectManager::Landing(const Route& route, ItemShowController& icon, int share, float swell) {
   return Bind([this, route, icon = Ref(icon), share, swell] {
-    SetDataDoneEffectItemUI(route.type, share);
+    RaiseShownBalance(route.type, share);
     route.callbackOne();
     icon->SetEffectMoveDone(route.endScale, swell, route.effectItemDone);
     AudioManager::Instance()->Shot(GetNameAudio(route.type));
@@ -235,7 +236,7 @@ Action AddItemEffectManager::Landing(const Route& route, ItemShowController& ico
   });
 }
 
-void AddItemEffectManager::SetDataDoneEffectItemUI(ItemResourceType type, int share) {
+void AddItemEffectManager::RaiseShownBalance(ItemResourceType type, int share) {
   GameData& data = *GameData::Instance();
   if (type == ItemResourceType::Coin) data.CoinFake = SaturatingAdd(data.CoinFake, share);
   if (type == ItemResourceType::Diamond) data.DiamondFake = SaturatingAdd(data.DiamondFake, share);

@@ -115,7 +115,7 @@ class AddItemEffectManager : public SceneSingleton<AddItemEffectManager> {
   void LaunchIcon(const Route& route, int share);
   void LaunchSprite(const Route& route);
   Action Landing(const Route& route, ItemShowController& icon, int share, float swell);
-  void SetDataDoneEffectItemUI(ItemResourceType type, int share);
+  void RaiseShownBalance(ItemResourceType type, int share);
 
   std::vector<Ref<ItemShowUIController>> _holders;
 };

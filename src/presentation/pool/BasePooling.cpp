@@ -6,7 +6,7 @@ namespace ZazeVaze {
 
 void BasePooling::SetParrentTrans(Node& trans) { parrentTrans = trans; }
 
-void BasePooling::ResetToParent() {
+void BasePooling::ResetToParrent() {
   if (parrentTrans) GetNode().SetParent(*parrentTrans, false);
 }
 

@@ -27,7 +27,7 @@ class BasePooling : public Component {
   bool IsInPool() const { return _isInPool; }
   void SetParrentTrans(Node& trans);
   /// Moves it back under its pool's container.
-  void ResetToParent();
+  void ResetToParrent();
   /// Reads `poolName` again from `poolNameString`, which outlasts a renumbering of the keys.
   void CheckEnum();
 

@@ -36,7 +36,7 @@ Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, Node* parent,
   Ref<BasePooling> item = TakeFree(pool, variant, parent == nullptr);
   if (!item) item = Create(pool, variant);
   if (!item) return {};
-  if (std::ranges::count(pool.listObj, item) == 0) pool.listObj.push_back(item);
+  if (std::ranges::count(pool.ListObj, item) == 0) pool.ListObj.push_back(item);
 
   Node& node = item->GetNode();
   if (parent) node.SetParent(*parent);
@@ -50,9 +50,9 @@ Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, Node* parent,
 void PoolingManager::DisableAllObject() {
   for (auto& [key, pool] : _pools) {
     // A copy, since an object's hooks may take further ones.
-    for (const Ref<BasePooling>& item : std::vector(pool.listObj)) {
+    for (const Ref<BasePooling>& item : std::vector(pool.ListObj)) {
       if (!item) continue;
-      item->ResetToParent();
+      item->ResetToParrent();
       item->Disable();
     }
   }
@@ -94,17 +94,20 @@ PoolingManager::Pool& PoolingManager::Setup(ePrefabPool key, std::vector<Templat
   return _pools[key] = {key, std::move(templates), std::move(free), {}, container};
 }
 
-PoolingManager::Pool& PoolingManager::UpdatePoolAsset(ePrefabPool key) {
-  // Asked before its own creation, the manager must still prefer the scene's rows to the table's.
-  if (_pools.empty()) UpdateKey();
-  if (const auto found = _pools.find(key); found != _pools.end()) return found->second;
-
+PoolingManager::Pool& PoolingManager::ReSetup(ePrefabPool key) {
   std::vector<Template> templates;
   const std::vector<PoolSerializer>& rows = PoolingTable::Load().Serializers;
   if (const auto row = std::ranges::find(rows, NameOf(key), &PoolSerializer::key); row != rows.end()) {
     for (const std::string& path : row->ItemPooling.resourcePaths) templates.push_back(Resources::LoadTemplate(path));
   }
   return Setup(key, std::move(templates));
+}
+
+PoolingManager::Pool& PoolingManager::UpdatePoolAsset(ePrefabPool key) {
+  // Asked before its own creation, the manager must still prefer the scene's rows to the table's.
+  if (_pools.empty()) UpdateKey();
+  const auto found = _pools.find(key);
+  return found == _pools.end() ? ReSetup(key) : found->second;
 }
 
 PoolingManager::FreeQueue* PoolingManager::QueueOf(BasePooling& item) {

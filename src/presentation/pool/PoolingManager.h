@@ -52,13 +52,14 @@ class PoolingManager : public SceneSingleton<PoolingManager> {
     ePrefabPool key = ePrefabPool::None;
     std::vector<Template> templates;
     std::vector<FreeQueue> free;  // One for each template.
-    std::vector<Ref<BasePooling>> listObj;
+    std::vector<Ref<BasePooling>> ListObj;
     Ref<Node> container;
   };
 
   void UpdateKey();
   void Prewarm(const PoolAssetItem& row);
   Pool& Setup(ePrefabPool key, std::vector<Template> templates);
+  Pool& ReSetup(ePrefabPool key);
   Pool& UpdatePoolAsset(ePrefabPool key);
   FreeQueue* QueueOf(BasePooling& item);
   Ref<BasePooling> TakeFree(Pool& pool, int variant, bool mustBeInScene);

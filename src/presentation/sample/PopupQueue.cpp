@@ -1,5 +1,8 @@
 #include "presentation/sample/PopupQueue.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"

@@ -23,6 +23,8 @@ class ScrollSnap : public ZazeVaze::CameraFitter, public DragHandler {
   /// Optional.
   Ref<Button> _prevButton, _nextButton;
   bool _horizontal = true;
+  /// Not used: the dots are ScrollSnapDotController's.
+  bool _showPageSelection = false;
 
   /// Call it once the node has its size.
   void InitStart();

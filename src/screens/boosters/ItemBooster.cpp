@@ -79,7 +79,7 @@ void ItemBooster::BoosterClick() {
     GameplayMenu::Instance()->UseBooster(BoosterType);
   }
   SetData();
-  _animator->SetAnimation("idle", true);
+  _animator->Play("idle");
   SaveBoosters();
 }
 
