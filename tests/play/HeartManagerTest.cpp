@@ -1,5 +1,6 @@
 #include "gameplay/flow/HeartManager.h"
 
+#include "foundation/events/EventDispatcher.h"
 #include "support/GameTest.h"
 
 using namespace ZazeVazeSample;
@@ -24,6 +25,16 @@ TEST_F(HeartManagerTest, LivesCatchUpOnTheTimeAway) {
     const double hoursToNext = (DateTime(Saved<DateTimeAsTicks>(eData::TimeToAddHeart)) - DateTime::Now()).TotalHours();
     EXPECT_EQ(hoursToNext > 23, lives == 5) << minutesAway;
   }
+}
+
+TEST_F(HeartManagerTest, OneTickPostsOnceForEachLifeAndOnceMore) {
+  StartAtHome(2, [](GameData& data) { data.SpendItem({ItemResourceType::Heart, 3}, true); });
+  int posts = 0;
+  ZazeVaze::RegisterListener(ZazeVaze::EventID::UpdateHeart, Unowned([&posts] { ++posts; }));
+  Device().clock.Shift(35 * 60);
+  ASSERT_TRUE(StepUntil([&] { return posts > 0; }));
+  EXPECT_EQ(posts, 4);
+  EXPECT_EQ(SavedLives(), 5);
 }
 
 TEST(HeartTimeTest, IsToldInTheLargestWholeUnit) {

@@ -15,10 +15,12 @@
 #include "gameplay/menu/ClueItem.h"
 #include "gameplay/menu/GameplayMenu.h"
 #include "player/GameConfig.h"
+#include "presentation/canvas/CanvasManager.h"
 #include "presentation/skeletal/SpineUtils.h"
 #include "support/GameTest.h"
 
 using namespace ProjectTemplate;
+using namespace ZazeVaze;
 using namespace ZazeVazeSample;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -55,16 +57,17 @@ constexpr int kRoomLevel = 7;
 
 class LevelTest : public GameTest {
  protected:
-  /// Plays that text as the level, in place of its file.
-  void StartIn(const std::string& json, int level = kRoomLevel, const Saves& more = {}) {
+  /// Plays that text as the level, in place of its file. Without one the level is missing.
+  void StartIn(const std::optional<std::string>& json, int level = kRoomLevel, const Saves& more = {}) {
     WriteSaves(level, [&](GameData& data) {
       data.SetFirstOpen(false);
       if (more) more(data);
     });
     Catalog catalog = content::MakeCatalog();
     catalog.families["Level/"] = [json](Node& root, const std::string& path) {
-      content::BuildLevel(root, JsonView::Parse(json, path));
+      content::BuildLevel(root, JsonView::Parse(*json, path));
     };
+    if (!json) catalog.families.erase("Level/");
     Boot(std::move(catalog));
     Start(options.scene);
     WaitForLevel(level);
@@ -293,6 +296,42 @@ TEST_F(LevelTest, WinBeforeTheReviveOfferOpensIsTheOnlyEnd) {
   EXPECT_EQ(SavedLevel(), kRoomLevel + 1);
 }
 
+TEST_F(LevelTest, StatisticsAddUpOverALossAReplayAndAWin) {
+  StartIn(kRoom, kRoomLevel, [](GameData& data) { data.CollectItem({ItemResourceType::Coin, 500}, true); });
+  GameManager::Instance()->SetAmountRevive(1);
+  LoseHearts();
+  TapOn(Query("ForCoins").Under("RevivePopup"));
+  LoseHearts();
+  TapOn(Query("Replay").Under("LosePopup"));  // The only revive has been used.
+  WaitUntilGone("LosePopup");
+  WaitForLevel(kRoomLevel);
+
+  TapOn("TopBar/Settings");
+  TapOn(Query("Replay").Under("SettingPopup"));
+  TapOn(Query("Replay").Under("AreYouSurePopup"));
+  WaitUntil([&] { return Events("level_start").size() == 3; });
+  WaitForLevel(kRoomLevel);
+  WinLevel();
+  EXPECT_THAT(Events("level_start").back(), HasSubstr(R"("play_type":"replay","play_count":2,"lose_count":2)"));
+  EXPECT_THAT(Events("level_end").back(), HasSubstr(R"("blind_box_progression":"33%")"));
+
+  Restart();
+  const LevelPlayInfoKey room{kRoomLevel, AnalyticID::GameModeName::main};
+  EXPECT_EQ(GameData::Instance()->GetLevelPlayInfoData(room),
+            (LevelPlayInfoData{
+                .levelId = room, .playCount = 3, .victoryCount = 1, .loseCount = 2, .deadCount = 1, .replayCount = 1}));
+}
+
+TEST_F(LevelTest, WinGivesALifeBackThoughAnUnlimitedPeriodTookNone) {
+  StartIn(kRoom, kRoomLevel, [](GameData& data) {
+    data.SpendItem({ItemResourceType::Heart, 3}, true);
+    data.CollectItem({ItemResourceType::UnlimitedHeart, 3600}, true);
+  });
+  EXPECT_EQ(SavedLives(), 2);
+  WinLevel();
+  EXPECT_EQ(SavedLives(), 3);
+}
+
 TEST_F(LevelTest, NameInAClueFindsItsCat) {
   StartIn(kRoom);
   TapFirstNameIn("Clue 4");
@@ -321,15 +360,20 @@ TEST(ClueTextTest, OnlyKnownIdsBecomeLinks) {
             R"({<link="Bo"><color=#C23357><u>Bo</u></color></link> {99} {-0} {} {99999999999} {2)");
 }
 
-TEST_F(LevelTest, InvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
+TEST_F(LevelTest, MissingOrInvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
   const auto roomWith = [](const std::string& good, const std::string& bad) {
     std::string json = kRoom;
     return json.replace(json.find(good), good.size(), bad);
   };
+  const std::optional<std::string> levels[] = {std::nullopt,
+                                               "{",
+                                               roomWith(R"("ID": 4)", R"("ID": 5)"),
+                                               roomWith("crown", "cape"),
+                                               roomWith(R"("args": [2])", R"("args": [7])"),
+                                               roomWith("[1]", "[]")};
   int tried = 0;
-  for (const std::string& json : {std::string("{"), roomWith(R"("ID": 4)", R"("ID": 5)"), roomWith("crown", "cape"),
-                                  roomWith(R"("args": [2])", R"("args": [7])"), roomWith("[1]", "[]")}) {
-    SCOPED_TRACE(json);
+  for (const std::optional<std::string>& json : levels) {
+    SCOPED_TRACE(json.value_or("missing"));
     StartIn(json);
     EXPECT_TRUE(Sees("MissingLevel"));
     EXPECT_EQ(TimesLogged("Level/Level 7 cannot be played"), ++tried);
@@ -377,13 +421,18 @@ TEST_F(BoosterTest, LockedOneTellsItsLevelAndIsPresentedOnceThere) {
   EXPECT_TRUE(Saved<BoosterDict>(eData::DictBoosterData)[ItemResourceType::Hint].unlocked);
 }
 
-TEST_F(BoosterTest, HintSeatsOneCatAndAMissSpendsNothing) {
+TEST_F(BoosterTest, HintSeatsOneCatAndAMissOrAFilledSeatSpendsNothing) {
   StartIn(kRoom);
   SeatAll({Ash});
   TapOn("Boosters/Hint");
   EXPECT_THAT(FindAll("hint_marker"), SizeIs(5));
   Tap(SeatOf(Of(Ash)));
   EXPECT_THAT(FindAll("hint_marker"), IsEmpty());
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), 1);
+
+  TapOn("Boosters/Hint");
+  GameplayMenu::Instance()->CollectList({Of(Bo).id});  // Its marker stays until the mode ends.
+  Tap(SeatOf(Of(Bo)));
   EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), 1);
 
   TapOn("Boosters/Hint");
@@ -402,12 +451,26 @@ TEST_F(BoosterTest, EraseSeatsAClueAndADoneRowSpendsNothing) {
   Tap(Get("Boosters/Erase").Center());
   Tap(Get("Clue 0").Center());  // It is done, but takes presses for another moment.
   EXPECT_EQ(SavedBoosters(ItemResourceType::Erase), 1);
+  EXPECT_FALSE(Sees("Clue 0/erase"));
+  EXPECT_TRUE(Sees("Clue 1/erase"));
 
   Wait(1);
   TapOn("Clue 1");
   EXPECT_TRUE(IsSeated(Of(Bo)) && IsSeated(Of(Cleo)));
   EXPECT_EQ(SavedBoosters(ItemResourceType::Erase), 0);
   EXPECT_FALSE(Sees("Instruction"));
+}
+
+TEST_F(BoosterTest, ReleaseThatClosesAPopupIsNoHint) {
+  StartIn(kRoom);
+  TapOn("Boosters/Hint");
+  const Ref<BaseUI> popup = CanvasManager::Instance()->Push(eUIName::SettingPopup);
+  Wait(1);
+  Press(SeatOf(Of(Bo)));
+  CanvasManager::Instance()->Pop(*popup);
+  Release();
+  EXPECT_EQ(SavedBoosters(ItemResourceType::Hint), 1);
+  EXPECT_THAT(FindAll("hint_marker"), SizeIs(6));
 }
 
 TEST_F(BoosterTest, WinByBoosterLeavesTheNextLevelItsUnlock) {
@@ -417,6 +480,7 @@ TEST_F(BoosterTest, WinByBoosterLeavesTheNextLevelItsUnlock) {
   Tap(SeatOf(Of(Fig)));
   WaitFor("VictoryPopup");
   EXPECT_FALSE(Sees("UnlockBooster"));
+  EXPECT_TRUE(Sees("Boosters/Erase/Body/Locked"));
   EXPECT_FALSE(Saved<BoosterDict>(eData::DictBoosterData)[ItemResourceType::Erase].unlocked);
   EXPECT_THAT(Events("level_end"), ElementsAre(HasSubstr(R"("count_booster":1)")));
 }
