@@ -154,7 +154,7 @@ void GameplayMenu::GotoCharacter(const std::string& name, bool anim) {
   if (anim && seat != seats.end() && (*seat)->GetNode().IsActive()) (*seat)->OnFocus();
 }
 
-void GameplayMenu::CollectList(const std::vector<int>& ids) {
+void GameplayMenu::CollectList(std::vector<int> ids) {
   for (const Ref<CharacterItemUI>& card : _listCharacterItemUis) {
     if (std::ranges::find(ids, card->CharId().ID) != ids.end()) card->Collect();
   }
@@ -296,13 +296,12 @@ void GameplayMenu::SetErasing(bool erasing) {
 }
 
 void GameplayMenu::EraseClue(const ClueItem& clue) {
-  const std::vector<int> ids = clue.RemainingIds();  // A copy, as seating them empties the row's own.
-  if (!_erasing || ids.empty() || GameManager::Instance()->HasEnded()) return;
+  if (!_erasing || clue.RemainingIds().empty() || GameManager::Instance()->HasEnded()) return;
 
   GameData& data = *GameData::Instance();
   if (!data.ftue1_user_click_booster_clue()) data.Setftue1_user_click_booster_clue(true);
   CountBoosterUse();
-  CollectList(ids);
+  CollectList(clue.RemainingIds());
   data.SpendItem({ItemResourceType::Erase, 1}, true, LocationTracking::gameplay);
   ReportFirstTime(data.Data.ftue1_user_click_booster_eraser, eData::ftue1_user_click_booster_eraser);
   OffErase();

@@ -79,8 +79,9 @@ class GameplayMenu : public ZazeVaze::SceneSingleton<GameplayMenu> {
   void OffErase();
   /// The erase mode's tap on a clue.
   void EraseClue(const ClueItem& clue);
-  /// Seats those of these cats that are still in the bar.
-  void CollectList(const std::vector<int>& ids);
+  /// Seats those of these cats that are still in the bar. It takes a copy, since seating them empties a clue's own
+  /// list.
+  void CollectList(std::vector<int> ids);
 
   /// Brings a cat's card into view or, once it is seated, has it wave.
   void GotoCharacter(const std::string& name, bool anim);

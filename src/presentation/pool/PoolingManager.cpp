@@ -71,7 +71,7 @@ void PoolingManager::OutThePooler(BasePooling& item) {
   if (!queue) return;
   const auto found = std::ranges::find(*queue, Ref(item));
   if (found == queue->end()) return;
-  std::ranges::rotate(*queue, found);
+  std::rotate(queue->begin(), found, queue->end());
   queue->pop_front();
 }
 
