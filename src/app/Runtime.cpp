@@ -21,6 +21,4 @@ Runtime::Runtime(host::Device& device, Catalog catalog, const Options& options)
     : _standIns(options.services, device.Platform().files.DataFolder()),
       _engine(Join(device, _standIns), std::move(catalog)) {}
 
-void Runtime::Update(double seconds) { _engine.Update(seconds); }
-
 }  // namespace app

@@ -16,7 +16,7 @@ class Runtime {
 
   void Start(std::string_view scene) { _engine.Start(scene); }
   /// Runs one frame that lasted this long.
-  void Update(double seconds);
+  void Update(double seconds) { _engine.Update(seconds); }
   void Draw() { _engine.Draw(); }
 
   host::StandIns& StandIns() { return _standIns; }

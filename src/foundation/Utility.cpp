@@ -1,7 +1,6 @@
 #include "foundation/Utility.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -17,6 +16,7 @@
 #include "foundation/text/AbbrevationUtility.h"
 #include "foundation/text/IgnoringCase.h"
 #include "foundation/text/Parsing.h"
+#include "foundation/text/UrlEscaped.h"
 #include "platform/Files.h"
 #include "platform/Network.h"
 #include "platform/System.h"
@@ -39,16 +39,6 @@ std::optional<unsigned> ParseHex(std::string_view text) {
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
-// So that an identifier cannot reach into the address's path or query.
-std::string UrlEscaped(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char byte : text) {
-    const bool plain = byte < 0x80 && (std::isalnum(byte) != 0 || byte == '-' || byte == '_');
-    escaped += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-  }
-  return escaped;
 }
 
 void AddFace(Mesh& mesh, glm::vec3 normal, glm::vec3 size) {

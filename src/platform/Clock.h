@@ -11,7 +11,6 @@ class Clock {
 
   /// Local time in ticks of 100 ns since 0001-01-01 00:00.
   virtual std::int64_t LocalTicks() const = 0;
-  virtual std::int64_t UtcTicks() const = 0;
 };
 
 }  // namespace platform

@@ -9,6 +9,12 @@ namespace platform {
 
 enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
+constexpr std::string_view NameOf(WebResult result) {
+  constexpr std::string_view kNames[] = {"InProgress", "Success", "ConnectionError", "ProtocolError",
+                                         "DataProcessingError"};
+  return kNames[static_cast<int>(result)];
+}
+
 struct WebRequest {
   std::string url;
   int timeoutSeconds = 30;

@@ -120,6 +120,10 @@ void GameData::SetCurrentHeart(int lives) {
   ReportProperty("current_ticket", lives);
 }
 
+void GameData::SetTimeEndUnlimitedHeart(DateTime end) {
+  Store(eData::TimeEndUnlimitedHeart, Data.TimeEndUnlimitedHeart, end.Ticks());
+}
+
 void GameData::ChangeStock(ItemResourceType kind, std::int64_t change, bool setFake) {
   switch (kind) {
     case ItemResourceType::Coin:
@@ -162,9 +166,8 @@ void GameData::SpendLives(int lives) {
 }
 
 void GameData::ChangeUnlimitedTime(std::int64_t seconds) {
-  const DateTime end =
-      std::max(TimeEndUnlimitedHeart(), DateTime::Now()) + TimeSpan(seconds * TimeSpan::kTicksPerSecond);
-  Store(eData::TimeEndUnlimitedHeart, Data.TimeEndUnlimitedHeart, end.Ticks());
+  if (const DateTime now = DateTime::Now(); TimeEndUnlimitedHeart() < now) SetTimeEndUnlimitedHeart(now);
+  SetTimeEndUnlimitedHeart(TimeEndUnlimitedHeart() + TimeSpan(seconds * TimeSpan::kTicksPerSecond));
 }
 
 void GameData::ChangeBooster(ItemResourceType kind, std::int64_t change) {

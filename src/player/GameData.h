@@ -103,6 +103,7 @@ class GameData : public ZazeVaze::SceneSingleton<GameData> {
   void CountOneSecond();
   void SetCoin(int coins);
   void SetCurrentHeart(int lives);
+  void SetTimeEndUnlimitedHeart(DateTime end);
   void ChangeStock(ItemResourceType kind, std::int64_t change, bool setFake);
   void CollectCoins(int coins, bool setFake);
   void CollectLives(int lives);

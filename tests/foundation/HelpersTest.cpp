@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Utility.h"
 #include "foundation/collections/IListExtensions.h"
+#include "foundation/collections/ObjectExtension.h"
 #include "foundation/collections/PoolObjectManager.h"
 #include "foundation/editor/FileChanger.h"
 #include "foundation/editor/Markers.h"
@@ -24,6 +25,7 @@
 #include "foundation/scene/RendererUtils.h"
 #include "foundation/scene/TransformUlts.h"
 #include "foundation/scene/UIHelper.h"
+#include "foundation/spreadsheets/Tables.h"
 #include "foundation/text/AbbrevationUtility.h"
 #include "foundation/text/Encoding.h"
 #include "foundation/text/EnumExtensions.h"
@@ -77,6 +79,10 @@ TEST_F(Helpers, ADictKeepsItsOrderAndTheFirstOfEachKey) {
 
   dict.SetElementAtKey(Treat::Cream, 5);
   EXPECT_THAT(dict.Values(), ElementsAre(5, 2));
+  Dict<Treat, int>::SerialKVPair pairs[3]{};
+  dict.CopyTo(pairs, 1);
+  EXPECT_TRUE(dict.Contains(pairs[1]) && dict.Contains(pairs[2]));
+  EXPECT_THROW(dict.CopyTo(pairs, 2), std::out_of_range);
   EXPECT_TRUE(dict.Remove({Treat::Cream, 77}));
   EXPECT_THROW(dict[Treat::Cream], std::out_of_range);
   EXPECT_EQ(dict.GetRandomElement().value, 2);
@@ -153,6 +159,14 @@ TEST_F(Helpers, NearestPointsAreFoundAndTheFirstWinsATie) {
   EXPECT_THAT(Math2DUlts::MinDistance({0, 0}, line), IsNear(-3, 0));
   EXPECT_THAT(Math2DUlts::MaxDistanceMidPointOfPolygon({0, 0}, line), IsNear(3, 10));
   EXPECT_THAT(Math2DUlts::MinCircleCut({0, -1}, 5, line), IsNear(0, -4));
+
+  Node& row = Empty();
+  for (const Vec2 point : line) row.AddChild("Cat").Add<Component>().GetNode().SetPosition(point);
+  row.AddChild("Nobody");
+  const std::vector<Ref<Component>> cats = TransformUlts::GetDirectChildComponents<Component>(row);
+  ASSERT_EQ(cats.size(), 3);
+  EXPECT_EQ(Math2DUlts::MinDistance(row, cats), cats[0]);
+  EXPECT_EQ(Math2DUlts::MaxDistance(row, cats), cats[2]);
 }
 
 TEST_F(Helpers, MotionsFollowTheirPhysicsAndEndOnTheSpot) {
@@ -192,7 +206,7 @@ TEST_F(Helpers, CanvasConversionsAgreeWithEachOther) {
   using Convert = CanvasPositioningExtensions;
   Node& panel = Panel();
   panel.SetAnchoredPosition({300, -40});
-  const Vec2 corner = panel.WorldCorners()[2];
+  const Vec2 corner = panel.WorldRect().Max();
   EXPECT_THAT(Convert::WorldPositionToViewport(panel, corner), IsNear(1, 1));
   EXPECT_THAT(Convert::ViewportToCanvasPosition(panel, {1, 1}), IsNear(100, 50));
   EXPECT_THAT(Convert::WorldToCanvasPosition(*panel.Parent(), corner), IsNear(400, 10));
@@ -241,6 +255,14 @@ TEST_F(Helpers, SpritesBecomeImagesOfTheSameSize) {
   EXPECT_FALSE(node.Get<SpriteRenderer>());
   EXPECT_EQ(node.Get<Image>()->sprite, coin);
   EXPECT_EQ(node.Size(), coin.Size() / kPixelsPerUnit);
+}
+
+TEST_F(Helpers, ACloneOfAnAssetSharesNothingWithIt) {
+  const TestItems& asset = PathResources{"Developer/TestItems"}.LoadAsset<TestItems>();
+  TestItems clone = ObjectExtension::DeepClone(&asset);
+  clone.Entities.at(0).price += 1;
+  EXPECT_NE(clone.Entities[0].price, asset.Entities[0].price);
+  EXPECT_THROW(ObjectExtension::DeepClone<TestItems>(nullptr), std::invalid_argument);
 }
 
 TEST_F(Helpers, AnInterfaceHandleRefusesWhatDoesNotImplementIt) {

@@ -1,6 +1,4 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
 
 #include <thread>
 
@@ -8,8 +6,8 @@
 #include "foundation/time/DateTimeManager.h"
 #include "foundation/time/DateTimeUls.h"
 #include "foundation/time/NetworkTime.h"
-#include "host/common/Descriptor.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -26,22 +24,13 @@ DateTime At(int year, int month, int day, int hour = 0) {
 std::string NtpAnswer() { return std::string(40, '\0') + std::string("\xE9\x3C\x7F\x00\x80\x00\x00\x00", 8); }
 
 /// Answers one question, on a free port of this computer.
-class OneShotServer {
+class OneShotServer : public LoopbackServer {
  public:
-  OneShotServer(int socketType, std::string answer) : _socket(socket(AF_INET, socketType, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    const timeval patience{.tv_sec = 20};
-    setsockopt(_socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    EXPECT_EQ(bind(_socket.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(_socket.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
-
+  OneShotServer(int socketType, std::string answer) : LoopbackServer(socketType) {
     const bool isStream = socketType == SOCK_STREAM;
-    if (isStream) listen(_socket.Get(), 1);
     _thread = std::jthread([this, isStream, answer = std::move(answer)] {
-      const host::Descriptor connection(isStream ? accept(_socket.Get(), nullptr, nullptr) : -1);
-      Serve(isStream ? connection.Get() : _socket.Get(), answer);
+      const host::Descriptor connection(isStream ? accept(socket.Get(), nullptr, nullptr) : -1);
+      Serve(isStream ? connection.Get() : socket.Get(), answer);
     });
   }
 
@@ -51,20 +40,17 @@ class OneShotServer {
     return _question;
   }
 
-  int port = 0;
-
  private:
-  void Serve(int socket, const std::string& answer) {
+  void Serve(int link, const std::string& answer) {
     char bytes[2048];
     sockaddr peer{};
     socklen_t size = sizeof peer;
-    const ssize_t count = recvfrom(socket, bytes, sizeof bytes, 0, &peer, &size);
+    const ssize_t count = recvfrom(link, bytes, sizeof bytes, 0, &peer, &size);
     if (count <= 0) return;
     _question.assign(bytes, count);
-    sendto(socket, answer.data(), answer.size(), MSG_NOSIGNAL, size == 0 ? nullptr : &peer, size);
+    sendto(link, answer.data(), answer.size(), MSG_NOSIGNAL, size == 0 ? nullptr : &peer, size);
   }
 
-  host::Descriptor _socket;
   std::string _question;
   std::jthread _thread;
 };

@@ -188,6 +188,14 @@ TEST_F(PlayerData, AFileThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(Launch().Coin(), 500);
 }
 
+TEST_F(PlayerData, OneFailedReadIsTriedAgain) {
+  Plant("Coin", "500");
+  int coins = 0;
+  Device().files.FailAt(1);
+  SaveGameData::LoadData(eData::Coin, coins);
+  EXPECT_EQ(coins, 500);
+}
+
 TEST_F(PlayerData, AWriteThatIsCutOffLeavesTheOldValue) {
   for (const Fault fault : {Fault::Error, Fault::ShortWrite, Fault::FullDisk, Fault::PowerCut}) {
     GameData& data = Launch();
@@ -278,6 +286,8 @@ TEST_F(PlayerData, TheLevelStopsAtTheLastAndTakesTheUnlockedOneAlong) {
   EXPECT_EQ(Stored("LevelUnlocked"), R"({"value":100})");
   Launch().SetCurrentLevel(3);
   EXPECT_EQ(Launch().LevelUnlocked(), 3);
+  Launch().SetCurrentLevel(0);
+  EXPECT_EQ(Stored("CurrentLevel"), R"({"value":1})");
 }
 
 TEST_F(PlayerData, ASecondGameDataDoesNotMakePlayTimeCountTwice) {

@@ -145,6 +145,8 @@ TEST_F(Haptics, FormFollowsTheApiLevelEvenWhenThatIsUnreadable) {
     Motor::VibrateNope();
     EXPECT_EQ(Device().vibrator.vibrations.back(), (Pulse{{0, 50, 50, 50}, form})) << system;
   }
+  Motor::CancelAndroid();
+  EXPECT_EQ(Device().vibrator.cancellations, 1);
 }
 
 TEST_F(Haptics, PressedButtonGivesWayPulsesAndClicksEvenWhilePaused) {

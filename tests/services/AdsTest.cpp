@@ -150,6 +150,7 @@ TEST_F(AdsTest, AdsOpenAfterTheConsentWaitHoweverFirebaseFares) {
     EXPECT_EQ(Api().FirebaseMessagingToken().empty(), mode == FirebaseMode::unavailable);
     ExpectGameRunning();
   }
+  EXPECT_EQ(Device().screen.targetFrameRate, 60);
   for (const char* secret : {"fake-mediation-sdk-key", "fake-appsflyer-dev-key", "test-push-token"}) {
     EXPECT_FALSE(Logged(secret));
     EXPECT_THAT(Analytics(secret), IsEmpty());

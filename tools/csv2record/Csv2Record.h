@@ -16,8 +16,6 @@ namespace TovixUlts::Csv2RecordTools {
 struct CompleteHandle {
   platform::WebResult Result = platform::WebResult::InProgress;
   std::string Output;
-
-  std::string_view ResultName() const;
 };
 
 /// Turns a spreadsheet into game data. Its CSV has a line of column names, a line of types and then the rows, and no

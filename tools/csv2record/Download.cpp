@@ -1,8 +1,7 @@
 #include <curl/curl.h>
 
-#include <memory>
-
 #include "csv2record/Csv2Record.h"
+#include "foundation/text/UrlEscaped.h"
 
 using platform::WebResult;
 
@@ -12,17 +11,6 @@ namespace {
 constexpr long kTimeoutSeconds = 10'000;
 constexpr long kMostRedirections = 5;
 constexpr std::size_t kLongestSheet = 64 << 20;
-
-std::string EncodePathSegment(const std::string& text) {
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
-  std::string segment;
-  // libcurl leaves dots alone, and two of them would climb out of the path.
-  for (const char letter : std::string_view(escaped ? escaped.get() : "")) {
-    segment += letter == '.' ? "%2E" : std::string(1, letter);
-  }
-  return segment;
-}
 
 /// A GET that goes on only when it is polled, and can be dropped at any moment. The game's own network blocks.
 class Request {
@@ -81,12 +69,6 @@ class Request {
 
 }  // namespace
 
-std::string_view CompleteHandle::ResultName() const {
-  constexpr std::string_view kNames[] = {"InProgress", "Success", "ConnectionError", "ProtocolError",
-                                         "DataProcessingError"};
-  return kNames[static_cast<int>(Result)];
-}
-
 std::string Csv2Record::ExtractGoogleSheetId(std::string_view url) {
   constexpr std::string_view kMarker = "/spreadsheets/d/";
   const std::size_t marker = url.find(kMarker);
@@ -97,12 +79,12 @@ std::string Csv2Record::ExtractGoogleSheetId(std::string_view url) {
 
 Routine Csv2Record::Await_GGs_GetCsvText(std::string linkCsvGgSheetPublic, CompleteHandle& handle, std::string origin) {
   Request request(fmt::format("{}/spreadsheets/d/{}/export?format=csv", origin,
-                              EncodePathSegment(ExtractGoogleSheetId(linkCsvGgSheetPublic))));
+                              UrlEscaped(ExtractGoogleSheetId(linkCsvGgSheetPublic))));
   // Not NextFrame: stepped by hand, the routine sees no frames pass.
   co_await Until([&request] { return request.Poll(); });
   handle.Result = request.result;
   handle.Output = std::move(request.body);
-  Log::Info("webRequest: {}", handle.ResultName());
+  Log::Info("webRequest: {}", NameOf(handle.Result));
 }
 
 }  // namespace TovixUlts::Csv2RecordTools

@@ -28,7 +28,7 @@ std::string Fetch(const std::string& link, const std::string& origin) {
   Routine download = Csv2Record::Await_GGs_GetCsvText(link, handle, origin);
   while (download.Step()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (handle.Result == platform::WebResult::Success) return handle.Output;
-  throw std::runtime_error(fmt::format("The download failed: {}", handle.ResultName()));
+  throw std::runtime_error(fmt::format("The download failed: {}", NameOf(handle.Result)));
 }
 
 }  // namespace

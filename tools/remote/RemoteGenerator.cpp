@@ -61,8 +61,9 @@ std::string Record(const KeyRow& row) {
 
 std::string FieldVisitor(const KeyRow& row) {
   std::string code = fmt::format("void ForEachField({}& record, auto visit) {{\n", row.key);
-  for (const ParameterRow& parameter : row.parameters)
+  for (const ParameterRow& parameter : row.parameters) {
     code += fmt::format("  visit(\"{0}\", record.{0});\n", parameter.name);
+  }
   return code + "}\n";
 }
 

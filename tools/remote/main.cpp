@@ -11,8 +11,9 @@ int main(int argc, char** /*argv*/) try {
     return 2;
   }
   for (const auto& [path, source] : remote::RemoteGenerator::StaleSources()) {
-    if (!(std::ofstream(path, std::ios::binary) << source << std::flush))
+    if (!(std::ofstream(path, std::ios::binary) << source << std::flush)) {
       throw std::runtime_error(path + ": cannot be written");
+    }
     fmt::print("Rewrote {}\n", path);
   }
   return 0;

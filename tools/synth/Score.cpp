@@ -97,10 +97,12 @@ class Reader {
   void DefinePhrase(Words words) {
     if (words.size() < 3) Fail("'phrase' takes a name and its notes");
     const Words notes = words.subspan(2);
-    if (std::ranges::any_of(notes, [](const std::string& word) { return word[0] == '$'; }))
+    if (std::ranges::any_of(notes, [](const std::string& word) { return word[0] == '$'; })) {
       Fail("a phrase cannot hold a phrase");
-    if (!_phrases.try_emplace("$" + words[1], notes.begin(), notes.end()).second)
+    }
+    if (!_phrases.try_emplace("$" + words[1], notes.begin(), notes.end()).second) {
       Fail("'" + words[1] + "' is defined twice");
+    }
   }
 
   void Play(const std::string& word) {

@@ -142,13 +142,6 @@ void Node::Stretch(float margin) {
   SetOffsets(Vec2(margin), Vec2(-margin));
 }
 
-std::array<Vec2, 4> Node::WorldCorners() const {
-  const Affine& toWorld = ToWorld();
-  const Vec2 min = LocalRect().Min();
-  const Vec2 max = LocalRect().Max();
-  return {toWorld.Point(min), toWorld.Point({min.x, max.y}), toWorld.Point(max), toWorld.Point({max.x, min.y})};
-}
-
 void Node::MarkLayoutDirty() {
   for (Node* node = this; node != nullptr; node = node->_parent) node->_layoutDirty = true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,17 +141,15 @@ class Node final : public Object {
   Vec2 Size() const { return _size; }
   /// Sets the size delta that gives this size with the present anchors.
   void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
-  /// From the lower left anchor to the lower left corner, and from the upper right anchor to that corner.
+  /// From the lower left anchor to the lower left corner.
   Vec2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+  /// `max` is from the upper right anchor to that corner.
   void SetOffsets(Vec2 min, Vec2 max);
   /// Fills the parent, less a margin all round.
   void Stretch(float margin = 0);
   /// The rectangle around the pivot, in the node's own units.
   Rect LocalRect() const { return {-_size.x * _pivot.x, -_size.y * _pivot.y, _size.x, _size.y}; }
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
-  /// Bottom left, top left, top right, bottom right.
-  std::array<Vec2, 4> WorldCorners() const;
 
   /// Marks this node and its ancestors for the layout pass. Size, activity and children do so by themselves.
   void MarkLayoutDirty();

@@ -118,8 +118,9 @@ void EventSystem::Handle(const platform::InputEvent& event) {
   if (event.kind == Kind::Press) Press(event.position);
   if (event.kind == Kind::Move || event.kind == Kind::Release) Move(event.position);
   if (event.kind == Kind::Release) End(true);
-  if (event.kind == Kind::Wheel)
+  if (event.kind == Kind::Wheel) {
     Receivers<WheelHandler>(HitAt(event.position)).Tell(&WheelHandler::OnWheel, event.wheel);
+  }
   if (event.kind == Kind::Text && field != nullptr) field->SetText(field->Text() + event.text);
   if (event.kind == Kind::Backspace && field != nullptr) field->Backspace();
 }

@@ -22,7 +22,7 @@ float LayoutGroup::PaddingOn(Axis axis) const {
 
 float LayoutGroup::StartOf(float size, Axis axis) const {
   const float spare = On(GetNode().Size(), axis) - PaddingOn(axis) - size;
-  return axis == Axis::Horizontal ? padding.left + spare * alignment.x : padding.top + spare * (1 - alignment.y);
+  return (axis == Axis::Horizontal ? padding.left : padding.top) + spare / 2;
 }
 
 void LayoutGroup::Place(Node& child, Axis axis, float start, float size) {

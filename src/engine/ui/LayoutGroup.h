@@ -8,12 +8,10 @@ struct Padding {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-/// Places its node's active children, and anchors them to its top left corner.
+/// Places its node's active children, in the middle of any room to spare, and anchors them to its top left corner.
 class LayoutGroup : public Component, public LayoutItem {
  public:
   Padding padding;
-  /// Where the children gather when there is room to spare: fractions from the bottom left.
-  Vec2 alignment{0.5F, 0.5F};
 
   virtual void Arrange(Axis axis) = 0;
 

@@ -40,12 +40,6 @@ Vec2 ScrollView::NormalizedPosition() const {
   return (max - content->AnchoredPosition()) / glm::max(max - min, 1e-3F);
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  const auto [min, max] = Reach();
-  velocity = _wheelLeft = {0, 0};
-  MoveTo(glm::mix(max, min, position));
-}
-
 void ScrollView::CenterOn(const Node& item) {
   const auto [min, max] = Reach();
   const Vec2 way = Viewport().LocalRect().Center() - RectIn(Viewport(), item).Center();
@@ -69,9 +63,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!_dragging) return;
   const auto [min, max] = Reach();
   const Vec2 wanted = PointerInView(event) + _grip;
-  Vec2 position = glm::clamp(wanted, min, max);
-  if (elastic) position += Rubber(wanted - position, glm::max(Viewport().Size(), 1.0F));
-  MoveTo(position);
+  const Vec2 within = glm::clamp(wanted, min, max);
+  MoveTo(within + Rubber(wanted - within, glm::max(Viewport().Size(), 1.0F)));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*event*/) { _dragging = false; }
@@ -131,7 +124,7 @@ void ScrollView::Glide(float seconds) {
 
     const float rolled = _wheelLeft[i] * (std::abs(_wheelLeft[i]) < 0.5F ? 1 : Approach(kWheelSmoothing, seconds));
     _wheelLeft[i] -= rolled;
-    if (rolled != 0 || !elastic) position[i] = std::clamp(position[i] + rolled, min[i], max[i]);
+    if (rolled != 0) position[i] = std::clamp(position[i] + rolled, min[i], max[i]);
   }
   MoveTo(position);
 }

@@ -12,14 +12,13 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// Optional: sized and moved within its parent to show what is in view; that parent is off while everything is.
   Ref<Node> handle;
   bool horizontal = false, vertical = true;
-  bool inertia = true, elastic = true;
+  bool inertia = true;
   bool takesWheel = true;
   /// Content units a second.
   Vec2 velocity{0, 0};
 
   /// From 0 at the left or bottom end to 1 at the other.
   Vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vec2 position);
   /// Stops, with a node of the content as near to the middle as the range allows.
   void CenterOn(const Node& item);
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/JsonView.h"
@@ -20,33 +21,40 @@ namespace ZazeVaze {
 template <class TKey, class TValue>
 class Dict {
  public:
-  struct Pair {
+  struct SerialKVPair {
     TKey key;
     TValue value;
 
     /// Clears the key, and leaves the value.
-    Pair& Reset() {
+    SerialKVPair& Reset() {
       key = TKey();
       return *this;
     }
-    bool operator==(const Pair&) const = default;
+    bool operator==(const SerialKVPair&) const = default;
   };
 
   Dict() = default;
-  Dict(std::initializer_list<Pair> pairs) {
-    for (const Pair& pair : pairs) Add(pair);
+  Dict(std::initializer_list<SerialKVPair> pairs) {
+    for (const SerialKVPair& pair : pairs) Add(pair);
   }
 
-  /// From the stored form, in which the first pair of a key wins.
   static Dict Read(const JsonView& json) {
     if (!json.IsObject()) json.Fail("expected an object");
     Dict dict;
     if (!json["list"].Exists()) return dict;
     for (const JsonView& item : json["list"].Items()) {
-      Pair pair{item["key"].As<TKey>(), item["value"].As<TValue>()};
-      if (!dict.ContainsKey(pair.key)) dict._list.push_back(std::move(pair));
+      dict._list.push_back({item["key"].As<TKey>(), item["value"].As<TValue>()});
     }
+    dict.OnAfterDeserialize();
     return dict;
+  }
+  /// The pairs to store, in the map's order.
+  const std::vector<SerialKVPair>& OnBeforeSerialize() const { return _list; }
+  /// Of stored pairs with the same key, keeps the first.
+  void OnAfterDeserialize() {
+    for (SerialKVPair& pair : std::exchange(_list, {})) {
+      if (!ContainsKey(pair.key)) _list.push_back(std::move(pair));
+    }
   }
 
   /// Throws std::out_of_range for a missing key; it never inserts.
@@ -57,11 +65,13 @@ class Dict {
   TValue* TryGetValue(const TKey& key) { return Find(_list, key); }
   const TValue* TryGetValue(const TKey& key) const { return Find(_list, key); }
   /// Throws std::out_of_range when there is none.
-  const Pair& GetRandomElement() const { return _list.at(Random::Range(0, Count())); }
+  const SerialKVPair& GetRandomElement() const { return _list.at(Random::Range(0, Count())); }
 
   bool ContainsKey(const TKey& key) const { return TryGetValue(key) != nullptr; }
-  bool Contains(const Pair& pair) const { return std::ranges::find(_list, pair) != _list.end(); }
-  bool Contains(const TValue& value) const { return std::ranges::find(_list, value, &Pair::value) != _list.end(); }
+  bool Contains(const SerialKVPair& pair) const { return std::ranges::find(_list, pair) != _list.end(); }
+  bool Contains(const TValue& value) const {
+    return std::ranges::find(_list, value, &SerialKVPair::value) != _list.end();
+  }
   int Count() const { return static_cast<int>(_list.size()); }
   bool IsReadOnly() const { return false; }
 
@@ -75,21 +85,21 @@ class Dict {
   }
   /// A key that is there already keeps its value, and is logged.
   void Add(TKey key, TValue value) { Add({std::move(key), std::move(value)}); }
-  void Add(Pair pair) {
+  void Add(SerialKVPair pair) {
     if (ContainsKey(pair.key)) return Log::Error("The dictionary already contains the key " + KeyText(pair.key));
     _list.push_back(std::move(pair));
   }
   bool Remove(const TKey& key) {
-    return std::erase_if(_list, [&](const Pair& pair) { return pair.key == key; }) > 0;
+    return std::erase_if(_list, [&](const SerialKVPair& pair) { return pair.key == key; }) > 0;
   }
   /// Goes by the key alone.
-  bool Remove(const Pair& pair) { return Remove(pair.key); }
+  bool Remove(const SerialKVPair& pair) { return Remove(pair.key); }
   void Clear() { _list.clear(); }
 
-  std::vector<TKey> Keys() const { return Column(&Pair::key); }
-  std::vector<TValue> Values() const { return Column(&Pair::value); }
+  std::vector<TKey> Keys() const { return Column(&SerialKVPair::key); }
+  std::vector<TValue> Values() const { return Column(&SerialKVPair::value); }
   /// Throws std::out_of_range when the pairs do not fit from that index on.
-  void CopyTo(std::span<Pair> array, std::size_t index) const {
+  void CopyTo(std::span<SerialKVPair> array, std::size_t index) const {
     if (index > array.size() || array.size() - index < _list.size()) throw std::out_of_range("The array is too short.");
     std::ranges::copy(_list, array.subspan(index).begin());
   }
@@ -102,7 +112,7 @@ class Dict {
 
  private:
   static auto* Find(auto& list, const TKey& key) {
-    const auto pair = std::ranges::find(list, key, &Pair::key);
+    const auto pair = std::ranges::find(list, key, &SerialKVPair::key);
     return pair == list.end() ? nullptr : &pair->value;
   }
 
@@ -122,14 +132,14 @@ class Dict {
   }
 
   template <class T>
-  std::vector<T> Column(T Pair::*member) const {
+  std::vector<T> Column(T SerialKVPair::*member) const {
     std::vector<T> column;
     column.reserve(_list.size());
-    for (const Pair& pair : _list) column.push_back(pair.*member);
+    for (const SerialKVPair& pair : _list) column.push_back(pair.*member);
     return column;
   }
 
-  std::vector<Pair> _list;
+  std::vector<SerialKVPair> _list;
 };
 
 }  // namespace ZazeVaze

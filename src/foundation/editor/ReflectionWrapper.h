@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <stdexcept>
 #include <type_traits>
 
 #include "engine/scene/EnumNames.h"
@@ -22,15 +21,6 @@ struct ReflectionWrapper {
   template <NamedEnum E>
   static std::span<const Enumerator> GetMembers() {
     return Enumerators<E>();
-  }
-};
-
-struct ObjectExtension {
-  /// A copy. The game's records hold their parts by value, so it shares nothing with its source.
-  template <std::copy_constructible T>
-  static T DeepClone(const T* source) {
-    if (!source) throw std::invalid_argument("Source cannot be null");
-    return *source;
   }
 };
 

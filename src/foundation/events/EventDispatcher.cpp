@@ -9,7 +9,7 @@
 namespace ZazeVaze {
 namespace {
 
-PerRun<std::map<EventID, std::vector<EventListener>>> listenersDict;
+PerRun<std::map<EventID, std::vector<EventListener>>> _listenersDict;
 
 // The listeners of the posts under way, the innermost last. Its room is kept, so that a post allocates nothing.
 PerRun<std::vector<EventListener>> snapshots;
@@ -23,14 +23,14 @@ bool IsOrphan(const EventListener& listener) { return !listener; }
 }  // namespace
 
 void EventDispatcher::RegisterListener(EventID eventID, EventListener callback) {
-  std::vector<EventListener>& listeners = (*listenersDict)[eventID];
+  std::vector<EventListener>& listeners = (*_listenersDict)[eventID];
   std::erase_if(listeners, IsOrphan);
   listeners.push_back(std::move(callback));
 }
 
 void EventDispatcher::PostEvent(EventID eventID, Component* sender, const Args& param) {
-  const auto entry = listenersDict->find(eventID);
-  if (entry == listenersDict->end()) return;
+  const auto entry = _listenersDict->find(eventID);
+  if (entry == _listenersDict->end()) return;
 
   const std::size_t first = snapshots->size();
   snapshots->insert(snapshots->end(), entry->second.begin(), entry->second.end());
@@ -42,23 +42,23 @@ void EventDispatcher::PostEvent(EventID eventID, Component* sender, const Args& 
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventListener& callback) {
-  const auto entry = listenersDict->find(eventID);
-  if (entry == listenersDict->end()) return WarnOfNoListener(eventID);
+  const auto entry = _listenersDict->find(eventID);
+  if (entry == _listenersDict->end()) return WarnOfNoListener(eventID);
 
   std::vector<EventListener>& listeners = entry->second;
   if (const auto match = std::ranges::find(listeners, callback); match != listeners.end()) listeners.erase(match);
-  if (listeners.empty()) listenersDict->erase(entry);
+  if (listeners.empty()) _listenersDict->erase(entry);
 }
 
 void EventDispatcher::RemoveListener(EventID eventID) {
-  if (listenersDict->erase(eventID) == 0) WarnOfNoListener(eventID);
+  if (_listenersDict->erase(eventID) == 0) WarnOfNoListener(eventID);
 }
 
 void EventDispatcher::RemoveRedundancies() {
-  for (auto& [eventID, listeners] : *listenersDict) std::erase_if(listeners, IsOrphan);
-  std::erase_if(*listenersDict, [](const auto& entry) { return entry.second.empty(); });
+  for (auto& [eventID, listeners] : *_listenersDict) std::erase_if(listeners, IsOrphan);
+  std::erase_if(*_listenersDict, [](const auto& entry) { return entry.second.empty(); });
 }
 
-void EventDispatcher::ClearAllListener() { listenersDict->clear(); }
+void EventDispatcher::ClearAllListener() { _listenersDict->clear(); }
 
 }  // namespace ZazeVaze

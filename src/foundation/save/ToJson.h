@@ -37,7 +37,9 @@ std::string ToJson(const std::vector<T>& values) {
 template <class TKey, class TValue>
 std::string ToJson(const Dict<TKey, TValue>& dict) {
   std::vector<std::string> pairs;
-  for (const auto& [key, value] : dict) pairs.push_back(JsonObject({{"key", ToJson(key)}, {"value", ToJson(value)}}));
+  for (const auto& [key, value] : dict.OnBeforeSerialize()) {
+    pairs.push_back(JsonObject({{"key", ToJson(key)}, {"value", ToJson(value)}}));
+  }
   return JsonObject({{"list", JsonArray(pairs)}});
 }
 

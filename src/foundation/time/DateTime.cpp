@@ -29,8 +29,6 @@ std::optional<DateTime> DateTime::FromCalendar(int year, int month, int day, int
 
 DateTime DateTime::Now() { return DateTime(Engine::Host().clock.LocalTicks()); }
 
-DateTime DateTime::UtcNow() { return DateTime(Engine::Host().clock.UtcTicks()); }
-
 int DateTime::Year() const { return static_cast<int>(DateOf(_ticks).year()); }
 
 std::string DateTime::ToString() const {

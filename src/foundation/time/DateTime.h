@@ -17,7 +17,6 @@ class DateTime {
                                               int second = 0);
   /// The device's local time, which the player can set.
   static DateTime Now();
-  static DateTime UtcNow();
 
   constexpr std::int64_t Ticks() const { return _ticks; }
   /// The same day at 00:00.

@@ -82,7 +82,7 @@ void DateTimeManager::StartRequest(bool isHttp) {
     return MainThread::Post(finish);
   }
 
-  request->link = links[(isHttp ? _indexHttps : _indexNtp) % links.size()];
+  request->link = links[(isHttp ? indexHttps : indexNtp) % links.size()];
   const platform::Host& host = Engine::Host();
   host.workers.Run([&network = host.network, request, finish, port = ntpPort, timeOut = _timeOutPerRequest] {
     request->answer = request->isHttp ? NetworkTime::RequestTimeHttps(network, request->link, timeOut)
@@ -92,7 +92,7 @@ void DateTimeManager::StartRequest(bool isHttp) {
 }
 
 void DateTimeManager::OnDoneRequest(const Request& request) {
-  std::size_t& index = request.isHttp ? _indexHttps : _indexNtp;
+  std::size_t& index = request.isHttp ? indexHttps : indexNtp;
   ++index;
   if (!request.answer && _currentRequestTimes < _maxRequestTimes) {
     ++_currentRequestTimes;

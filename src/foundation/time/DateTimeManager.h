@@ -68,8 +68,8 @@ class DateTimeManager : public ZazeVaze::SceneSingleton<DateTimeManager> {
   void OnDoneRequest(const Request& request);
 
   int _currentRequestTimes = 0;
-  std::size_t _indexHttps = 0;
-  std::size_t _indexNtp = 0;
+  std::size_t indexHttps = 0;
+  std::size_t indexNtp = 0;
   CallbackUlts _callbackProtector;
   double _time = 0;
   bool _loadedTime = false;

@@ -41,12 +41,6 @@ std::optional<DateTime> ReadHttpDate(std::string_view text) {
   return time && text.starts_with(kDays[time->DayOfWeek()]) ? time : std::nullopt;
 }
 
-std::string_view ResultName(platform::WebResult result) {
-  constexpr std::array<std::string_view, 5> kNames = {"InProgress", "Success", "ConnectionError", "ProtocolError",
-                                                      "DataProcessingError"};
-  return kNames.at(static_cast<std::size_t>(result));
-}
-
 std::nullopt_t Failed(const std::string& link, std::string_view message) {
   Log::Info("TimeManager - Request failed - link: {} - message: {}", link, message);
   return std::nullopt;
@@ -72,7 +66,7 @@ std::optional<DateTime> NetworkTime::RequestTimeHttps(platform::Network& network
   try {
     const platform::WebResponse response = network.Get({.url = url, .timeoutSeconds = timeoutSeconds});
     if (response.result != platform::WebResult::Success) {
-      Log::Info("TimeManager - Request failed - link: {} - Web result: {}", url, ResultName(response.result));
+      Log::Info("TimeManager - Request failed - link: {} - Web result: {}", url, NameOf(response.result));
       return std::nullopt;
     }
     for (const auto& [name, value] : response.headers) {

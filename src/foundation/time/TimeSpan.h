@@ -25,9 +25,7 @@ class TimeSpan {
   // The whole span in one unit.
   constexpr double TotalMilliseconds() const { return In(kTicksPerMillisecond); }
   constexpr double TotalSeconds() const { return In(kTicksPerSecond); }
-  constexpr double TotalMinutes() const { return In(kTicksPerMinute); }
   constexpr double TotalHours() const { return In(kTicksPerHour); }
-  constexpr double TotalDays() const { return In(kTicksPerDay); }
 
   // The span as a clock shows it; each is negative for a negative span.
   constexpr int Days() const { return static_cast<int>(_ticks / kTicksPerDay); }

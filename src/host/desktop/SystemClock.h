@@ -8,7 +8,6 @@ namespace host {
 class SystemClock final : public platform::Clock {
  public:
   std::int64_t LocalTicks() const override;
-  std::int64_t UtcTicks() const override;
 };
 
 }  // namespace host

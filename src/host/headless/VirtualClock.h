@@ -15,16 +15,13 @@ class VirtualClock final : public platform::Clock {
   static constexpr std::int64_t kStart = TicksFromUnixTime(1'769'860'800);
 
   std::int64_t LocalTicks() const override { return _local; }
-  std::int64_t UtcTicks() const override { return _local - _aheadOfUtc; }
 
   void Set(std::int64_t localTicks) { _local = localTicks; }
   /// Negative seconds set it back.
   void Shift(double seconds) { _local += std::llround(seconds * kTicksPerSecond); }
-  void SetTimeZone(int hoursAheadOfUtc) { _aheadOfUtc = kTicksPerSecond * 3600 * hoursAheadOfUtc; }
 
  private:
   std::atomic<std::int64_t> _local = kStart;
-  std::atomic<std::int64_t> _aheadOfUtc = 0;
 };
 
 }  // namespace host

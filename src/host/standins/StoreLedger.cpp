@@ -16,8 +16,9 @@ std::string LedgerPath() { return Engine::Host().files.DataFolder() + "/store.js
 StoreLedger Parse(const JsonView& json) {
   StoreLedger ledger{json["transactionCount"].As<int>()};
   for (const JsonView& id : json["owned"].Items()) ledger.owned.insert(id.As<std::string>());
-  for (const auto& [transaction, id] : json["unfinished"].Members())
+  for (const auto& [transaction, id] : json["unfinished"].Members()) {
     ledger.unfinished[transaction] = id.As<std::string>();
+  }
   return ledger;
 }
 
