@@ -19,7 +19,7 @@ std::uint64_t NextBits() {
   return (**generator)();
 }
 
-// The standard distributions differ between libraries, and a seed is to give the same run with any of them.
+// No more bits than a double holds, or rounding could give 1.
 double NextFraction() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/draw/Graphic.h"
+#include "foundation/editor/Markers.h"
 
 namespace TovixUlts {
 
@@ -11,7 +12,7 @@ class AnimatedSortingGroup : public Component {
  public:
   // Set by the template.
   Ref<SortingGroup> _sortingGroup;
-  std::string _layer = "Default";
+  Ults::SortingLayerAtt _layer = "Default";
   int _order = 0;
 
   void Apply() {

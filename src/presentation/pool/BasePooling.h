@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "foundation/editor/Markers.h"
 #include "foundation/events/Args.h"
 #include "presentation/pool/ePrefabPool.h"
 
@@ -13,9 +14,9 @@ class BasePooling : public Component {
  public:
   // Set by the manager.
   ePrefabPool poolName = ePrefabPool::None;
-  std::string poolNameString;
+  TovixUlts::Ults::HideInNormalInspector<std::string> poolNameString;
   /// Which of its key's templates it was made from.
-  int index = 0;
+  TovixUlts::Ults::HideInNormalInspector<int> index = 0;
   Ref<Node> parrentTrans;
 
   /// Runs each time the object is handed out, when it is in place.

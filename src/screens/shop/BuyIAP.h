@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "foundation/editor/Markers.h"
+#include "services/store/IAPItemName.h"
 
 class Button;
 class Label;
@@ -11,11 +13,13 @@ class Label;
 class BuyIAP : public Component {
  public:
   // Set by the template.
-  /// The name of an IAPItemName.
+  /// One of ItemTypes.
   std::string itemType;
   /// All optional. A screen tracker on the button's node names the purchase's placement.
   Ref<Button> button;
   Ref<Label> priceText, priceTextmesh, txtReward;
+
+  static TovixUlts::Ults::SelectableString ItemTypes() { return {.optionTypes = {Enumerators<IAPItemName>()}}; }
 
   virtual bool NeedGotIAPInited() const { return true; }
   virtual void ClickBuy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/editor/Markers.h"
 #include "foundation/patterns/SceneSingleton.h"
 #include "services/ads/AdRequest.h"
 
@@ -16,7 +17,7 @@ class AppOpenAdManager : public SceneSingleton<AppOpenAdManager> {
   float _interval = 0;
 
   /// The splash has handed over to the first scene.
-  bool splAdsShowed = false;
+  TovixUlts::Ults::HideInNormalInspector<bool> splAdsShowed = false;
 
   void LoadAd() {}
   void ResetTimeShowAds() {}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/collections/Dict.h"
+#include "foundation/editor/Markers.h"
 #include "services/ads/AdRequest.h"
 #include "services/ads/MediationType.h"
 
@@ -45,7 +46,7 @@ struct ZazeVazeSettings {
   bool IsUseAnyFull(MediationType mediationType) const;
   bool IsUseAnyFull() const;
 
-  std::string buildVersion;
+  TovixUlts::Ults::HideInNormalInspector<std::string> buildVersion;
   bool useSpine = false, useGGReview = false, useLocalNotification = false;
   bool useFirebase = false, useIap = false, useFirebaseIAP = false, useAdverty = false;
 
