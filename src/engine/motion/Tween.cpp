@@ -231,8 +231,6 @@ Tween Tween::OnComplete(Action action) const {
   return *this;
 }
 
-bool Tween::IsActive() const { return _state && _state->IsActive(); }
-
 void Tween::Kill() const {
   if (_state) _state->killed = true;
 }

@@ -56,7 +56,6 @@ class Tween {
   Tween InRealTime() const;
   Tween OnUpdate(Action action) const;
   Tween OnComplete(Action action) const;
-  bool IsActive() const;
   void Kill() const;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -117,16 +116,6 @@ void JsonView::ReadInto(Vec2& value) const {
   const auto numbers = As<std::vector<float>>();
   Expect(numbers.size() == 2, "two numbers");
   value = {numbers[0], numbers[1]};
-}
-
-void JsonView::ReadInto(Color& value) const {
-  auto text = As<std::string>();
-  if (text.size() == 7) text += "FF";
-  unsigned rgba = 0;
-  const char* end = text.data() + text.size();
-  Expect(text.size() == 9 && text[0] == '#' && std::from_chars(text.data() + 1, end, rgba, 16).ptr == end,
-         "a colour like \"#5B3A36\"");
-  value = Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
 }
 
 int JsonView::ReadEnumerator(std::span<const Enumerator> enumerators) const {

@@ -35,8 +35,8 @@ class JsonView {
   /// In the order of the text.
   std::vector<std::pair<std::string, JsonView>> Members() const;
 
-  /// The value as bool, int, std::int64_t, float, double, std::string, Vec2 ([x, y]), Color ("#RRGGBB" or
-  /// "#RRGGBBAA"), a named enumeration (its name or number), a vector of these, or a T with `static T Read(JsonView)`.
+  /// The value as bool, int, std::int64_t, float, double, std::string, Vec2 ([x, y]), a named enumeration (its
+  /// name or number), a vector of these, or a T with `static T Read(JsonView)`.
   template <class T>
   T As() const {
     T value{};
@@ -65,7 +65,6 @@ class JsonView {
   void ReadInto(double& value) const;
   void ReadInto(std::string& value) const;
   void ReadInto(Vec2& value) const;
-  void ReadInto(Color& value) const;
   int ReadEnumerator(std::span<const Enumerator> enumerators) const;
 
   template <NamedEnum E>
