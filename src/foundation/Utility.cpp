@@ -5,7 +5,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <ranges>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
@@ -139,9 +139,8 @@ void Utility::CopyLayoutRect(const Node& from, Node& to) {
 
 int Utility::GetVersionNumber() {
   double number = 0;
-  for (const auto part : std::views::split(Device().appVersion, '.')) {
-    number = number * 10 + GetInt({part.begin(), part.end()});
-  }
+  std::istringstream version(Device().appVersion);
+  for (std::string part; std::getline(version, part, '.');) number = number * 10 + GetInt(part);
   return SaturatingCast<int>(number);
 }
 

@@ -51,7 +51,7 @@ void Atlas::Clear() {
 std::optional<Vec2> Atlas::White(platform::TextureId texture) const {
   const auto sheet = std::ranges::find(_sheets, texture, &Sheet::texture);
   if (sheet == _sheets.end() || !sheet->packer) return std::nullopt;
-  return Vec2(kWhiteSide / 2) / sheet->size;
+  return Vec2(kWhiteSide) / 2.F / sheet->size;
 }
 
 Atlas::Sheet& Atlas::Place(int width, int height, TexelRect& place) {

@@ -12,7 +12,9 @@ namespace {
 // From this share of the screen on, cheaper pixels are worth a batch of their own.
 constexpr float kLargeShare = 1.F / 32;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255 + 0.5F); }
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lrint(std::clamp(channel, 0.F, 1.F) * 255));
+}
 
 bool Holds(const Rect& outer, const Rect& inner) {
   constexpr float kSlack = 0.05F;

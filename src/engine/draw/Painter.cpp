@@ -159,9 +159,9 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 offset) {
 
 void Painter::DrawLetter(char32_t letter, Vec2 pen, float size, float outline, Color tint) {
   const float resolution = std::min(_resolution, kLargestGlyph / size);
-  const int pixelsPerEm = static_cast<int>(size * resolution + 0.5F);
+  const int pixelsPerEm = static_cast<int>(std::lround(size * resolution));
   if (pixelsPerEm < 1) return;
-  const int grown = outline > 0 ? std::clamp(static_cast<int>(outline * resolution + 0.5F), 1, pixelsPerEm) : 0;
+  const int grown = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline * resolution)), 1, pixelsPerEm) : 0;
   const GlyphRaster& glyph = _art.GlyphOf(letter, pixelsPerEm, grown);
   if (!_batcher || glyph.tile.texture == 0) return;
   // The pen is rounded apart from the node, so that the letters of a moving text keep their distances.

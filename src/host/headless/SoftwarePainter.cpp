@@ -52,7 +52,9 @@ struct Area {
   int left, top, right, bottom;
 };
 
-std::uint8_t ToByte(float fraction) { return static_cast<std::uint8_t>(std::clamp(fraction, 0.0F, 1.0F) * 255 + 0.5F); }
+std::uint8_t ToByte(float fraction) {
+  return static_cast<std::uint8_t>(std::lrint(std::clamp(fraction, 0.0F, 1.0F) * 255));
+}
 
 int Pixel(float position, int limit) { return static_cast<int>(std::clamp<long>(std::lround(position), 0, limit)); }
 
