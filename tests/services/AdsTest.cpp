@@ -16,6 +16,7 @@
 #include "services/ads/MaxManager.h"
 #include "services/ads/NativeFull.h"
 #include "services/ads/StubManagers.h"
+#include "services/analytics/TrackingManager.h"
 #include "services/app/CanvasDetechBanner.h"
 #include "services/app/GDPRPopup.h"
 #include "services/app/TimeManager.h"
@@ -157,6 +158,16 @@ TEST_F(AdsTest, AdsOpenAfterTheConsentWaitHoweverFirebaseFares) {
   }
 }
 
+TEST_F(AdsTest, LogStaysOnOnlyIfForcedHereOrAskedForRemotely) {
+  for (const auto& [forced, remote] : {std::pair{true, false}, {false, true}, {false, false}}) {
+    options.services.remoteConfig = {{"ApiInfor", fmt::format(R"({{"IsEnableDebug":{}}})", remote)}};
+    Open();
+    Api().SetIsDebug(forced);
+    Wait(1);
+    EXPECT_EQ(Log::IsEnabled(), forced || remote) << forced << remote;
+  }
+}
+
 TEST_F(AdsTest, OfflineStartWaitsBehindItsPopupUntilARetrySucceeds) {
   options.services.online = false;
   Open();
@@ -253,8 +264,10 @@ TEST_F(AdsTest, WatchedRewardIsAnsweredASecondAfterItClosesWithTheGameShieldedUn
 TEST_F(AdsTest, RewardLeftEarlyIsRefusedAndReportedAsQuit) {
   StartUp();
   Api().ShowReward(Record());
+  EXPECT_EQ(TrackingManager::Instance()->AdsType(), AdsType::rewarded);
   CloseAd();
   Wait(2);
+  EXPECT_EQ(TrackingManager::Instance()->AdsType(), AdsType::none);
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_EQ(GameData::Instance()->rv_count(), 0);
   EXPECT_THAT(Analytics("ad_rv_success"), ElementsAre(HasSubstr(R"("end_type":"quit")")));

@@ -123,6 +123,7 @@ TEST_F(AnalyticsTest, OnlyTheFirstLaunchIsReportedAsOneButEachSetsItsProperties)
   EXPECT_THAT(Property("is_iap_user"), ElementsAre("false", "true"));
   EXPECT_THAT(Property("connection"), ElementsAre("online", "online"));
   EXPECT_THAT(Journal("SetUserId"), testing::Each(HasSubstr("my-phone")));
+  EXPECT_THAT(Journal(R"("service":"facebook","call":"ActivateApp")"), SizeIs(2));
   EXPECT_NE(Player()._first_launched_time(), DateTime());
 }
 
@@ -263,6 +264,16 @@ TEST_F(StoreTest, APurchaseIsCountedAndReported) {
   Buy("Coin1000");
   EXPECT_THAT(Property("iap_count"), ElementsAre("1", "2"));
   EXPECT_EQ(Player().DictIAP()[IAPUlts::Coin1000()->key].quantity, 2);
+}
+
+TEST_F(StoreTest, TheStoreStillOwesAPurchaseUntilAllOfItIsGranted) {
+  Launch();
+  const auto owed = [] { return host::StoreLedger::Load().unfinished.size(); };
+  std::vector<std::size_t> owedWhenGranted;
+  RegisterListener(EventID::ShowToast, Unowned([&] { owedWhenGranted.push_back(owed()); }));
+  Buy("Epic");
+  EXPECT_THAT(owedWhenGranted, ElementsAre(1));
+  EXPECT_EQ(owed(), 0U);
 }
 
 TEST_F(StoreTest, APurchaseThatFailsGivesNothingAndLeavesNothingBehind) {

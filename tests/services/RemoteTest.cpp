@@ -105,6 +105,17 @@ TEST_F(RemoteTest, AThrottledFetchStillEndsInTheValuesActivatedBefore) {
   EXPECT_EQ(remote.start_show_inter, "7");
 }
 
+TEST_F(RemoteTest, OneWhoAsksAgainOnHearingOfAFailureGetsANewCheck) {
+  StandIns().settings.firebase = FirebaseMode::unavailable;
+  bool available = false;
+  FirebaseInstance::CheckAndTryInit(Unowned([&] {
+    StandIns().settings.firebase = FirebaseMode::ok;
+    FirebaseInstance::CheckAndTryInit(Unowned([&] { available = FirebaseInstance::HasInstance(); }));
+  }));
+  Step(3);
+  EXPECT_TRUE(available);
+}
+
 TEST_F(RemoteTest, ThoseWhoAskDuringACheckShareItAndAFailedCheckIsTriedAgain) {
   std::string order;
   const auto ask = [&](char who) { FirebaseInstance::CheckAndTryInit(Unowned([&order, who] { order += who; })); };
