@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/OutsideServices.h"
 #include "sdk/ads/PVSDKAdSlots.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 
 using namespace platform;
@@ -26,7 +26,7 @@ PVSDKAdsFormatBannerManager& PVSDKAdsFormatBannerManager::SharedIntance() {
 }
 
 void PVSDKAdsFormatBannerManager::CreateBanner(const std::string& adUnitId, Color background, AdViewPosition position) {
-  AdMediation& ads = PVSDKServices().ads;
+  AdMediation& ads = OutsideServices().ads;
   ads.CreateView(AdFormat::Banner, adUnitId, position);
   ads.SetViewBackground(adUnitId, background);
   if (std::exchange(_isListening, true)) return;
@@ -34,13 +34,13 @@ void PVSDKAdsFormatBannerManager::CreateBanner(const std::string& adUnitId, Colo
 }
 
 void PVSDKAdsFormatBannerManager::ShowBanner(const std::string& adUnitId) {
-  PVSDKServices().ads.SetViewVisible(adUnitId, true);
+  OutsideServices().ads.SetViewVisible(adUnitId, true);
 }
 
 void PVSDKAdsFormatBannerManager::HideBanner(const std::string& adUnitId) {
-  PVSDKServices().ads.SetViewVisible(adUnitId, false);
+  OutsideServices().ads.SetViewVisible(adUnitId, false);
 }
 
 void PVSDKAdsFormatBannerManager::DestroyBanner(const std::string& adUnitId) {
-  PVSDKServices().ads.DestroyView(adUnitId);
+  OutsideServices().ads.DestroyView(adUnitId);
 }

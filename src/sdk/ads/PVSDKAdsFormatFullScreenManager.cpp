@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/MainThread.h"
 #include "platform/Workers.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 
 using namespace platform;
@@ -39,19 +39,19 @@ constexpr PVSDKAdSlots kRewardedSlots{
 
 PVSDKAdsFormatFullScreenManager::PVSDKAdsFormatFullScreenManager(AdFormat format, const PVSDKAdSlots& slots)
     : _format(format), _slots(slots) {
-  PVSDKServices().ads.AddAdListener(format, [this](const AdEvent& event) { OnAdEvent(event); });
+  OutsideServices().ads.AddAdListener(format, [this](const AdEvent& event) { OnAdEvent(event); });
 }
 
 void PVSDKAdsFormatFullScreenManager::Load(const std::string& adUnitId) const {
-  PVSDKServices().ads.Load(_format, adUnitId);
+  OutsideServices().ads.Load(_format, adUnitId);
 }
 
 void PVSDKAdsFormatFullScreenManager::ShowIfReady(const std::string& adUnitId) const {
-  if (IsReady(adUnitId)) PVSDKServices().ads.Show(_format, adUnitId);
+  if (IsReady(adUnitId)) OutsideServices().ads.Show(_format, adUnitId);
 }
 
 bool PVSDKAdsFormatFullScreenManager::IsReady(const std::string& adUnitId) const {
-  return PVSDKServices().ads.IsReady(_format, adUnitId);
+  return OutsideServices().ads.IsReady(_format, adUnitId);
 }
 
 void PVSDKAdsFormatFullScreenManager::OnAdEvent(const AdEvent& event) {
@@ -68,7 +68,7 @@ void PVSDKAdsFormatFullScreenManager::OnAdEvent(const AdEvent& event) {
 void PVSDKAdsFormatFullScreenManager::RetryLater(const std::string& adUnitId) {
   const int milliseconds = 1 << std::min(++retryAttempt, kMostDoublings);
   // The timer holds copies and nothing of the manager's, so it does not matter which of the two ends first.
-  const Action reload = Unowned([format = _format, adUnitId] { PVSDKServices().ads.Load(format, adUnitId); });
+  const Action reload = Unowned([format = _format, adUnitId] { OutsideServices().ads.Load(format, adUnitId); });
   Engine::Host().workers.Run([reload] { MainThread::Post(reload); }, milliseconds);
 }
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "sdk/base/PVSDKConfigObject.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 
 PVSDKAdsManager& PVSDKAdsManager::SharedIntance() { return PVSDKSingleton<PVSDKAdsManager>::sharedInstance(); }
@@ -16,14 +16,14 @@ void PVSDKAdsManager::InitAds(OnPrivacyCompleted onCompleted) {
   Log::Info("PavoSDK : applovin_configs sdk_key");
   _onCompleted = std::move(onCompleted);
 
-  platform::AdMediation& ads = PVSDKServices().ads;
+  platform::AdMediation& ads = OutsideServices().ads;
   ads.AddInitializedListener([this] { OnMediationReady(); });
   ads.SetCreativeDebuggerEnabled(true);
   ads.SetSdkKey(key);
   ads.Initialize();
 }
 
-void PVSDKAdsManager::ShowDebugScreen() { PVSDKServices().ads.ShowMediationDebugger(); }
+void PVSDKAdsManager::ShowDebugScreen() { OutsideServices().ads.ShowMediationDebugger(); }
 
 void PVSDKAdsManager::OnMediationReady() {
   isInitAds = true;
@@ -32,5 +32,5 @@ void PVSDKAdsManager::OnMediationReady() {
     Log::Info("PavoSDK : applovin_configs app_open_ad_unit_id{}", config.app_open_ad_unit_id);
     appOpenManager.emplace().StartAppOpen(config.app_open_ad_unit_id);
   }
-  std::exchange(_onCompleted, nullptr)(PVSDKServices().ads.HasUserConsent());
+  std::exchange(_onCompleted, nullptr)(OutsideServices().ads.HasUserConsent());
 }

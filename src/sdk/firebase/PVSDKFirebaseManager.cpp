@@ -1,8 +1,8 @@
 #include "sdk/firebase/PVSDKFirebaseManager.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "platform/services/FirebaseAnalytics.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 #include "sdk/firebase/PVSDKNotificationManager.h"
 
@@ -11,14 +11,14 @@ PVSDKFirebaseManager& PVSDKFirebaseManager::SharedIntance() {
 }
 
 void PVSDKFirebaseManager::confirmGooglePlayServices() {
-  PVSDKServices().firebase.CheckDependencies([this](const platform::FirebaseStatus& status) { OnChecked(status); });
+  OutsideServices().firebase.CheckDependencies([this](const platform::FirebaseStatus& status) { OnChecked(status); });
 }
 
 void PVSDKFirebaseManager::OnChecked(const platform::FirebaseStatus& status) {
   isGooglePlayServicesAvailable = status.available;
   if (status.available) {
-    PVSDKServices().analytics.SetCollectionEnabled(true);
-    firebaseApp = &PVSDKServices().firebase;
+    OutsideServices().analytics.SetCollectionEnabled(true);
+    firebaseApp = &OutsideServices().firebase;
     firebaseApp->SetUncaughtExceptionsFatal(true);
     PVSDKNotificationManager::SharedIntance().RegisterFCM();
     Log::Info("PavoSDK : PVSDKFirebaseManager : Create and hold a reference to your FirebaseApp,: {}", status.name);

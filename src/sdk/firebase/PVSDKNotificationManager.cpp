@@ -1,7 +1,7 @@
 #include "sdk/firebase/PVSDKNotificationManager.h"
 
+#include "engine/OutsideServices.h"
 #include "sdk/PavoSDK.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 
 using namespace platform;
@@ -11,7 +11,7 @@ PVSDKNotificationManager& PVSDKNotificationManager::SharedIntance() {
 }
 
 void PVSDKNotificationManager::RegisterFCM() {
-  CloudMessaging& messaging = PVSDKServices().messaging;
+  CloudMessaging& messaging = OutsideServices().messaging;
   messaging.AddTokenListener(
       [](const PushToken& token) { PavoSDK::Raise(&PavoSDKDelegate::onFCMTokenReceivedEvent, token); });
   messaging.AddMessageListener(

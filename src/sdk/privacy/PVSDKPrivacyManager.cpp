@@ -1,7 +1,7 @@
 #include "sdk/privacy/PVSDKPrivacyManager.h"
 
+#include "engine/OutsideServices.h"
 #include "platform/services/AdMediation.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/base/PVSDKSingleton.h"
 
 PVSDKPrivacyManager& PVSDKPrivacyManager::SharedIntance() {
@@ -9,5 +9,5 @@ PVSDKPrivacyManager& PVSDKPrivacyManager::SharedIntance() {
 }
 
 void PVSDKPrivacyManager::LoadAndShowCmpFlow() {
-  PVSDKServices().ads.ShowConsentFlow([](const std::string& /*error*/) {});
+  OutsideServices().ads.ShowConsentFlow([](const std::string& /*error*/) {});
 }

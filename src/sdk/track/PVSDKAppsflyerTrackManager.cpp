@@ -1,7 +1,7 @@
 #include "sdk/track/PVSDKAppsflyerTrackManager.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
-#include "sdk/base/PVSDKServices.h"
 
 using namespace platform;
 
@@ -24,27 +24,27 @@ void LogResponse(const AttributionResponse& response) {
 }  // namespace
 
 void PVSDKAppsflyerTrackManager::Init(bool isConsent) {
-  AppsFlyer& appsFlyer = PVSDKServices().appsFlyer;
+  AppsFlyer& appsFlyer = OutsideServices().appsFlyer;
   appsFlyer.AddResponseListener(LogResponse);
   appsFlyer.Initialize(devKey, appId);
   appsFlyer.SetConsent({.subjectToGdpr = isConsent, .dataUsage = isConsent, .adsPersonalization = isConsent});
 }
 
-void PVSDKAppsflyerTrackManager::StartTrack() { PVSDKServices().appsFlyer.Start(); }
+void PVSDKAppsflyerTrackManager::StartTrack() { OutsideServices().appsFlyer.Start(); }
 
-void PVSDKAppsflyerTrackManager::StopTrack() { PVSDKServices().appsFlyer.Stop(); }
+void PVSDKAppsflyerTrackManager::StopTrack() { OutsideServices().appsFlyer.Stop(); }
 
 void PVSDKAppsflyerTrackManager::SaveUserId(const std::string& userId) {
-  PVSDKServices().appsFlyer.SetCustomerUserId(userId);
+  OutsideServices().appsFlyer.SetCustomerUserId(userId);
 }
 
 void PVSDKAppsflyerTrackManager::TrackEvent(const std::string& eventName, const PVSDKParams& eventParams) {
-  PVSDKServices().appsFlyer.SendEvent(eventName, ToTexts(eventParams));
+  OutsideServices().appsFlyer.SendEvent(eventName, ToTexts(eventParams));
   Log::Info("{}TrackEvent: {} | params: {}", kTag, eventName, PVSDKText(eventParams));
 }
 
 void PVSDKAppsflyerTrackManager::TrackAdRevenue(const PVSDKParams& eventParams, const AdRevenue& revenue) {
-  PVSDKServices().appsFlyer.LogAdRevenue(revenue, ToTexts(eventParams));
+  OutsideServices().appsFlyer.LogAdRevenue(revenue, ToTexts(eventParams));
   Log::Info("{}TrackAdRevenue: Ad Impression | params: {}", kTag, PVSDKText(eventParams));
   Log::Info("{}TrackAdRevenue : monetization:{} | mediation: {} | currency: {} | revenue: {}", kTag,
             revenue.monetizationNetwork, NameOf(revenue.mediationNetwork), revenue.currency, revenue.revenue);

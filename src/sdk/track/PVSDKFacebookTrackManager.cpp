@@ -1,16 +1,16 @@
 #include "sdk/track/PVSDKFacebookTrackManager.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Time.h"
 #include "platform/services/Facebook.h"
-#include "sdk/base/PVSDKServices.h"
 
 namespace {
 
 constexpr std::string_view kTag = "PavoSDK : PVSDKFacebookTrackManager : ";
 
 void OnInitComplete() {
-  if (PVSDKServices().facebook.IsInitialized()) {
+  if (OutsideServices().facebook.IsInitialized()) {
     Log::Info("{}Facebook SDK initialized successfully.", kTag);
   } else {
     Log::Error("{}Facebook SDK initialization failed.", kTag);
@@ -20,7 +20,7 @@ void OnInitComplete() {
 }  // namespace
 
 void PVSDKFacebookTrackManager::Init(bool /*isConsent*/) {
-  platform::Facebook& facebook = PVSDKServices().facebook;
+  platform::Facebook& facebook = OutsideServices().facebook;
   if (facebook.IsInitialized()) return OnInitComplete();
   facebook.Initialize(OnInitComplete, [](bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); });
 }
@@ -42,5 +42,5 @@ void PVSDKFacebookTrackManager::Send(const std::string& eventName, float valueTo
     const auto* whole = std::get_if<std::int32_t>(&value);
     parameters.push_back(whole ? platform::Parameter{key, std::int64_t{*whole}} : ToParameter(key, value));
   }
-  PVSDKServices().facebook.LogAppEvent(eventName, valueToSum, parameters);
+  OutsideServices().facebook.LogAppEvent(eventName, valueToSum, parameters);
 }

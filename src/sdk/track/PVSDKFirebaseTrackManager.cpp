@@ -1,8 +1,8 @@
 #include "sdk/track/PVSDKFirebaseTrackManager.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "platform/services/FirebaseAnalytics.h"
-#include "sdk/base/PVSDKServices.h"
 #include "sdk/firebase/PVSDKFirebaseManager.h"
 
 void PVSDKFirebaseTrackManager::Init(bool /*isConsent*/) {
@@ -18,6 +18,6 @@ void PVSDKFirebaseTrackManager::TrackEvent(const std::string& eventName, const P
   if (!isGooglePlayServicesAvailable) return;
   platform::Parameters parameters;
   for (const auto& [key, value] : eventParams) parameters.push_back(ToParameter(key, value));
-  PVSDKServices().analytics.LogEvent(eventName, parameters);
+  OutsideServices().analytics.LogEvent(eventName, parameters);
   Log::Info("PavoSDK : PVSDKFirebaseTrackManager : TrackEvent: {} | params: {}", eventName, PVSDKText(eventParams));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/OutsideServices.h"
 #include "engine/ui/Label.h"
 #include "foundation/routines/CoroutineUtils.h"
 #include "platform/Screen.h"
@@ -10,7 +11,6 @@
 #include "platform/services/AppsFlyer.h"
 #include "platform/services/CloudMessaging.h"
 #include "player/GameData.h"
-#include "services/OutsideServices.h"
 #include "services/ads/APIHandle.h"
 #include "services/ads/APIPlayerSetting.h"
 #include "services/ads/AdsManager.h"

@@ -61,7 +61,8 @@ bool AdsManager::CanCallFallback(AdsType adsType, bool call, const AdRequest& re
   const bool rewarded = kind == AdsType::rewarded;
   const bool ready = rewarded ? next->IsRewardAdReady(request.key) : next->IsInterAdReady(request.key);
   if (!ready) return next->CanCallFallback(kind, call, request);
-  if (call) rewarded ? next->ShowAdsReward(request) : next->ShowAdsInterstitial(request);
+  if (call && rewarded) next->ShowAdsReward(request);
+  if (call && !rewarded) next->ShowAdsInterstitial(request);
   return true;
 }
 

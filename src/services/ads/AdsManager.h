@@ -96,6 +96,8 @@ class AdsManager : public Component {
   bool isShowingBanner = false;
   bool bannerIsNormal = false;
   RoutineHandle _coroutineReloadMrec;
+  /// For an adapter whose network cannot be asked. None in this game needs them.
+  bool bannerLoaded = false, adsInitializationCompleted = false;
 
  private:
   RoutineHandle BackOff(int& attempts, Action reload);

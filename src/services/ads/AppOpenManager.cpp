@@ -1,7 +1,7 @@
 #include "services/ads/AppOpenManager.h"
 
+#include "engine/OutsideServices.h"
 #include "platform/services/AdMediation.h"
-#include "services/OutsideServices.h"
 #include "services/ads/API.h"
 #include "services/ads/APIHandle.h"
 #include "services/ads/ZazeVazeSettings.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Time.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/routines/CoroutineUtils.h"
@@ -10,7 +11,6 @@
 #include "platform/services/FirebaseAnalytics.h"
 #include "player/GameData.h"
 #include "presentation/toast/ToastMgr.h"
-#include "services/OutsideServices.h"
 #include "services/ads/API.h"
 #include "services/ads/AppOpenManager.h"
 #include "services/ads/ZazeVazeSettings.h"
@@ -37,11 +37,13 @@ constexpr double kCloseSeconds = 0.5, kQuitReportSeconds = 1.5;
 
 platform::AdMediation& Sdk() { return OutsideServices().ads; }
 
-const std::string& BannerID() { return ZazeVazeSettings::Instance().applovinBannerID; }
-const std::string& MrecID() { return ZazeVazeSettings::Instance().applovinMrecID; }
-const std::string& InterstitialID() { return ZazeVazeSettings::Instance().applovinInterstitialID; }
-const std::string& RewardVideoID() { return ZazeVazeSettings::Instance().applovinRewardVideoID; }
-const std::string& AppOpenID() { return ZazeVazeSettings::Instance().applovinAppOpenID; }
+const ZazeVazeSettings& zazeVazeSettings() { return ZazeVazeSettings::Instance(); }
+const std::string& applovinSDKKey() { return zazeVazeSettings().applovinSDKKey; }
+const std::string& bannerID() { return zazeVazeSettings().applovinBannerID; }
+const std::string& mrecID() { return zazeVazeSettings().applovinMrecID; }
+const std::string& interstitialID() { return zazeVazeSettings().applovinInterstitialID; }
+const std::string& rewardVideoID() { return zazeVazeSettings().applovinRewardVideoID; }
+const std::string& appOpenID() { return zazeVazeSettings().applovinAppOpenID; }
 
 AdViewPosition AdapterBannerPosition(BannerPosition position) {
   switch (position) {
@@ -95,9 +97,8 @@ bool MaxManager::IsSet(const std::string& value, std::string_view name) {
 }
 
 void MaxManager::Init() {
-  const std::string& key = ZazeVazeSettings().applovinSDKKey;
-  if (IsSet(key, "ApplovingSDKKey")) {
-    Sdk().SetSdkKey(key);
+  if (IsSet(applovinSDKKey(), "ApplovingSDKKey")) {
+    Sdk().SetSdkKey(applovinSDKKey());
     Sdk().Initialize();
   }
   Sdk().AddInitializedListener(Action(Bind(&MaxManager::OnSdkReady)));
@@ -113,20 +114,20 @@ void MaxManager::OnSdkReady() {
 }
 
 void MaxManager::LoadAds() {
-  if (!AppOpenID().empty()) Sdk().Load(AdFormat::AppOpen, AppOpenID());
-  if (IsSet(BannerID(), "bannerID")) {
+  if (!appOpenID().empty()) Sdk().Load(AdFormat::AppOpen, appOpenID());
+  if (IsSet(bannerID(), "bannerID")) {
     Sdk().AddAdListener(AdFormat::Banner, AdListener(Bind(&MaxManager::OnBannerEvent)));
     LoadBannerAd();
   }
-  if (IsSet(MrecID(), "mrecID")) {
+  if (IsSet(mrecID(), "mrecID")) {
     LoadMrec();
     Sdk().AddAdListener(AdFormat::Mrec, AdListener(Bind(&MaxManager::OnMrecEvent)));
   }
-  if (IsSet(InterstitialID(), "interstitialID")) {
+  if (IsSet(interstitialID(), "interstitialID")) {
     Sdk().AddAdListener(AdFormat::Interstitial, AdListener(Bind(&MaxManager::OnInterstitialEvent)));
     LoadInterstitial(KeyAds::none);
   }
-  if (IsSet(RewardVideoID(), "rewardVideoID")) {
+  if (IsSet(rewardVideoID(), "rewardVideoID")) {
     Sdk().AddAdListener(AdFormat::Rewarded, AdListener(Bind(&MaxManager::OnRewardedEvent)));
     LoadRewardAd(KeyAds::none);
   }
@@ -140,14 +141,14 @@ bool MaxManager::TryBackfill(AdsType adsType, const AdRequest& request) {
 // Banners.
 
 void MaxManager::LoadBannerAd() {
-  Sdk().SetViewParameter(BannerID(), "adaptive_banner", "true");
-  Sdk().CreateView(AdFormat::Banner, BannerID(), AdapterBannerPosition(mBannerPosition));
-  Sdk().SetViewBackground(BannerID(), {0, 0, 0, 1});
+  Sdk().SetViewParameter(bannerID(), "adaptive_banner", "true");
+  Sdk().CreateView(AdFormat::Banner, bannerID(), AdapterBannerPosition(mBannerPosition));
+  Sdk().SetViewBackground(bannerID(), {0, 0, 0, 1});
 }
 
 void MaxManager::SetBannerPosition(BannerPosition position) {
   mBannerPosition = position;
-  Sdk().MoveView(BannerID(), AdapterBannerPosition(position));
+  Sdk().MoveView(bannerID(), AdapterBannerPosition(position));
 }
 
 void MaxManager::ShowAdsBanner(BannerPosition position, const AdRequest& request, bool normalBanner) {
@@ -156,16 +157,16 @@ void MaxManager::ShowAdsBanner(BannerPosition position, const AdRequest& request
   bannerIsNormal = normalBanner;
   isShowingBanner = true;
   SetBannerPosition(position);
-  Sdk().SetViewVisible(BannerID(), true);
-  MaxLog("ShowAdsBanner" + BannerID());
+  Sdk().SetViewVisible(bannerID(), true);
+  MaxLog("ShowAdsBanner" + bannerID());
 }
 
 void MaxManager::HideAdsBanner() {
   PostEvent(*this, EventID::BannerShowing, {false});
-  Sdk().SetViewVisible(BannerID(), false);
+  Sdk().SetViewVisible(bannerID(), false);
   isShowingBanner = false;
   *CanvasDetechBanner::isShowBanner = false;
-  MaxLog("HideAdsBanner" + BannerID());
+  MaxLog("HideAdsBanner" + bannerID());
 }
 
 void MaxManager::OnBannerEvent(const AdEvent& event) {
@@ -178,8 +179,9 @@ void MaxManager::OnBannerEvent(const AdEvent& event) {
     case Kind::Clicked:
       return BannerAdClickEvent();
     case Kind::Collapsed:
+      BannerAdCloseEvent();
       isShowingBanner = false;
-      return BannerAdCloseEvent();
+      return;
     case Kind::RevenuePaid:
       return ReportRevenue(event.info, mBannerPlaceID);
     default:
@@ -191,12 +193,12 @@ void MaxManager::OnBannerEvent(const AdEvent& event) {
 
 void MaxManager::LoadMrec() {
   _coroutineReloadMrec = {};
-  Sdk().CreateView(AdFormat::Mrec, MrecID(), AdViewPosition::BottomCenter);
+  Sdk().CreateView(AdFormat::Mrec, mrecID(), AdViewPosition::BottomCenter);
 }
 
-void MaxManager::ShowMrec() { Sdk().SetViewVisible(MrecID(), true); }
+void MaxManager::ShowMrec() { Sdk().SetViewVisible(mrecID(), true); }
 
-void MaxManager::HideMrec() { Sdk().SetViewVisible(MrecID(), false); }
+void MaxManager::HideMrec() { Sdk().SetViewVisible(mrecID(), false); }
 
 void MaxManager::OnMrecEvent(const AdEvent& event) {
   switch (event.kind) {
@@ -218,13 +220,13 @@ void MaxManager::OnMrecEvent(const AdEvent& event) {
 // Interstitials.
 
 void MaxManager::LoadInterstitial(KeyAds /*key*/) {
-  if (InterstitialID().empty() || Sdk().IsReady(AdFormat::Interstitial, InterstitialID())) return;
+  if (interstitialID().empty() || Sdk().IsReady(AdFormat::Interstitial, interstitialID())) return;
   MaxLog("LoadInter");
-  Sdk().Load(AdFormat::Interstitial, InterstitialID());
+  Sdk().Load(AdFormat::Interstitial, interstitialID());
 }
 
 bool MaxManager::IsInterAdReady(KeyAds /*key*/) {
-  return CanShowFull() && Sdk().IsReady(AdFormat::Interstitial, InterstitialID());
+  return CanShowFull() && Sdk().IsReady(AdFormat::Interstitial, interstitialID());
 }
 
 void MaxManager::ShowAdsInterstitial(const AdRequest& request) {
@@ -236,7 +238,7 @@ void MaxManager::ShowAdsInterstitial(const AdRequest& request) {
     mInterPlaceID = request.placement;
     _startTimeShowAd = Time::RealNow();
     TrackingManager::Instance()->ShowAdsEvent(AdsType::interstitial);
-    Sdk().Show(AdFormat::Interstitial, InterstitialID());
+    Sdk().Show(AdFormat::Interstitial, interstitialID());
     mInterstitialAdCallback = request.callback;
   } else if (!TryBackfill(AdsType::interstitial, request)) {
     request.callback(false);
@@ -268,10 +270,10 @@ void MaxManager::OnInterstitialEvent(const AdEvent& event) {
 
 // Rewarded ads.
 
-void MaxManager::LoadRewardAd(KeyAds /*key*/) { Sdk().Load(AdFormat::Rewarded, RewardVideoID()); }
+void MaxManager::LoadRewardAd(KeyAds /*key*/) { Sdk().Load(AdFormat::Rewarded, rewardVideoID()); }
 
 bool MaxManager::IsRewardAdReady(KeyAds /*key*/) {
-  return !RewardVideoID().empty() && Sdk().IsReady(AdFormat::Rewarded, RewardVideoID());
+  return !rewardVideoID().empty() && Sdk().IsReady(AdFormat::Rewarded, rewardVideoID());
 }
 
 void MaxManager::ShowAdsReward(const AdRequest& request) {
@@ -283,7 +285,7 @@ void MaxManager::ShowAdsReward(const AdRequest& request) {
     mRewardPlaceID = request.placement;
     _startTimeShowAd = Time::RealNow();
     TrackingManager::Instance()->ShowAdsEvent(AdsType::rewarded);
-    Sdk().Show(AdFormat::Rewarded, RewardVideoID());
+    Sdk().Show(AdFormat::Rewarded, rewardVideoID());
     mRewardedAdCallback = request.callback;
   } else if (!TryBackfill(AdsType::rewarded, request)) {
     if (API::Instance()->ShowToast()) ToastMgr::Instance()->Show({"Video Ads is unavailable at the moment"});
@@ -360,7 +362,7 @@ void MaxManager::OnAoaAdLoadedEvent() {
   if (std::exchange(aoaOnStart, false)) AppOpenManager::Instance().ShowAdIfReady();
 }
 
-void MaxManager::OnAppOpenDismissedEvent() { Sdk().Load(AdFormat::AppOpen, AppOpenID()); }
+void MaxManager::OnAppOpenDismissedEvent() { Sdk().Load(AdFormat::AppOpen, appOpenID()); }
 
 void MaxManager::OnAoaAdRevenuePaidEvent(const AdInfo& info) { ReportRevenue(info); }
 

@@ -38,6 +38,10 @@ class MaxManager : public AdsManager {
   bool IsInterAdReady(AnalyticID::KeyAds key) override;
   void LoadInterstitial(AnalyticID::KeyAds key) override;
 
+ protected:
+  /// Unused: a duration is worked out at the moment that it is reported.
+  double _endTimeShowAd = 0;
+
  private:
   using AdListener = Callback<const platform::AdEvent&>;
 

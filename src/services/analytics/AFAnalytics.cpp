@@ -1,7 +1,7 @@
 #include "services/analytics/AFAnalytics.h"
 
+#include "engine/OutsideServices.h"
 #include "platform/services/AppsFlyer.h"
-#include "services/OutsideServices.h"
 #include "services/ads/API.h"
 
 namespace ZazeVaze {

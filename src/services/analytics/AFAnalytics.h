@@ -7,6 +7,9 @@ namespace ZazeVaze {
 /// Starts AppsFlyer's attribution and ad revenue, and sends it events with every value as text.
 class AFAnalytics final : public IAnalytic {
  public:
+  /// Stays empty: AppsFlyer tells devices apart by an id of its own.
+  std::string mUDID;
+
   /// Takes the developer key and the app id.
   void Init(const std::vector<std::string>& args) override;
   void TrackEvent(const std::string& name) override;

@@ -1,11 +1,11 @@
 #include "services/analytics/FirebaseAnalytics.h"
 
+#include "engine/OutsideServices.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/CoroutineUtils.h"
 #include "platform/System.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "player/GameData.h"
-#include "services/OutsideServices.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remote/FirebaseInstance.h"
 

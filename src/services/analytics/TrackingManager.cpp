@@ -1,11 +1,11 @@
 #include "services/analytics/TrackingManager.h"
 
+#include "engine/OutsideServices.h"
 #include "foundation/routines/CoroutineUtils.h"
 #include "platform/Network.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "player/GameConfig.h"
 #include "player/GameData.h"
-#include "services/OutsideServices.h"
 #include "services/ads/API.h"
 #include "services/ads/ZazeVazeSettings.h"
 #include "services/analytics/AFAnalytics.h"

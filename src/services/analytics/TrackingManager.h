@@ -20,8 +20,6 @@ namespace AnalyticID = ZazeVazeSample::AnalyticID;
 class TrackingManager : public SceneSingleton<TrackingManager> {
  public:
   bool IsInited() const { return _isInited; }
-  /// The screen that a tracker reported last.
-  const std::string& CurrentScreen() const { return currentScreen; }
   /// The kind of the full-screen ad that was shown last, for two seconds.
   AnalyticID::AdsType AdsType() const { return adsType; }
   /// "online" or "offline", as events say it.
@@ -76,7 +74,7 @@ class TrackingManager : public SceneSingleton<TrackingManager> {
   void TrackLevelFirst(std::string_view action, int level, AnalyticID::GameModeName mode);
   void ClearAdsTypeSoon();
 
-  std::string currentScreen = "loading";
+  std::string currentScreen = "loading";  // The one that a tracker reported last.
   std::string afDevKey, afAppID;
   std::unique_ptr<IAnalytic> firebaseAnalytics, afAnalytics;
   std::vector<IAnalytic*> Analytics, LimitedAnalytics;

@@ -1,11 +1,11 @@
 #include "services/app/FBManager.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/Log.h"
 #include "platform/services/Facebook.h"
-#include "services/OutsideServices.h"
 
 void FBManager::OnCreate() {
-  platform::Facebook& facebook = ZazeVaze::OutsideServices().facebook;
+  platform::Facebook& facebook = OutsideServices().facebook;
   if (facebook.IsInitialized()) {
     facebook.ActivateApp();
   } else {
@@ -14,7 +14,7 @@ void FBManager::OnCreate() {
 }
 
 void FBManager::InitCallback() {
-  platform::Facebook& facebook = ZazeVaze::OutsideServices().facebook;
+  platform::Facebook& facebook = OutsideServices().facebook;
   if (!facebook.IsInitialized()) return Log::Info("Failed to Initialize the Facebook SDK");
   Log::Info("Initialized Facebook SDK");
   facebook.ActivateApp();

@@ -1,9 +1,9 @@
 #include "services/remote/FirebaseInstance.h"
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Signal.h"
 #include "platform/services/Firebase.h"
-#include "services/OutsideServices.h"
 
 namespace ZazeVaze {
 namespace {

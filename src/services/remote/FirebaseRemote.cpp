@@ -3,9 +3,9 @@
 #include <atomic>
 #include <map>
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/JsonView.h"
 #include "platform/services/RemoteConfig.h"
-#include "services/OutsideServices.h"
 #include "services/remote/APIExtention.h"
 #include "services/remote/FirebaseInstance.h"
 

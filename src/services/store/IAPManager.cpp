@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/OutsideServices.h"
 #include "engine/scene/JsonView.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/math/Saturating.h"
 #include "foundation/routines/CoroutineUtils.h"
 #include "platform/System.h"
 #include "player/GameData.h"
-#include "services/OutsideServices.h"
 #include "services/ads/API.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/store/IAPGrant.h"
@@ -174,6 +174,7 @@ void IAPManager::ProcessPurchase(const platform::Purchase& purchase) {
   Grant(*item, /*withItems=*/entry.productType != ProductType::NonConsumable || TimesBought(id) == 0);
   CountPurchase(id);
   Guard([&] { ReportPurchase(entry, purchase.product); });
+  // Last of all, so that a run which is cut short can repeat a grant but never lose one that was paid for.
   OutsideServices().store.Finish(purchase.transactionId);
 }
 
@@ -190,8 +191,9 @@ void IAPManager::Grant(IAPItemName item, bool withItems) {
     }
   }
   if (grant.removesAds) PostEvent(*this, EventID::BuyRemoveAds);
-  for (const EventID event : {EventID::UpdateData, EventID::UpdateHeart, EventID::UpdateBooster})
+  for (const EventID event : {EventID::UpdateData, EventID::UpdateHeart, EventID::UpdateBooster}) {
     PostEvent(*this, event);
+  }
 }
 
 void IAPManager::ReportPurchase(const IAPProduct& entry, const platform::Product& product) {

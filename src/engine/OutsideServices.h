@@ -5,13 +5,9 @@
 #include "engine/Engine.h"
 #include "platform/services/Services.h"
 
-namespace ZazeVaze {
-
-/// The ads, the store and the analytics of the running engine's host.
+/// The ads, the store and the analytics of the running engine's host. They last for the whole run.
 inline platform::Services& OutsideServices() {
   platform::Services* const services = Engine::Host().services;
   if (!services) throw std::logic_error("The host has no outside services");
   return *services;
 }
-
-}  // namespace ZazeVaze
