@@ -218,6 +218,16 @@ TEST_F(Levels, FromTheTwentiethOnFewCatsFollowFromOneClue) {
   ForEachLevel(20, [&](const Level& level) { EXPECT_LE(3 * plainCats(level), level.CardCount()); });
 }
 
+TEST_F(Levels, FromTheTwentiethOnHardOnesTakeMoreThanReadingTwoCluesTogether) {
+  const auto yields = [](const Level& level) {
+    std::vector<Rule> rules;
+    for (const Clue& clue : level.clues) rules.push_back(clue.rule);
+    return SolvesByPairs(Board(level), rules);
+  };
+  EXPECT_TRUE(yields(ParseLevel(kHardLevel)));
+  ForEachLevel(20, [&](const Level& level) { EXPECT_FALSE(level.hard && yields(level)); });
+}
+
 TEST_F(Levels, NoneNeedsAPencil) {
   ForEachLevel(1, [](const Level& level) {
     const Board board(level);

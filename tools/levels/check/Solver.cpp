@@ -110,6 +110,20 @@ bool Solves(const Board& board, const ClueSet& clues, bool maySuppose) {
   return solver.Reason(clues, maySuppose) && solver.Solved();
 }
 
+bool SolvesByPairs(const Board& board, const std::vector<Rule>& rules) {
+  std::vector<Constraint> constraints;
+  for (auto rule = rules.begin(); rule != rules.end(); ++rule) {
+    constraints.push_back(board.Compile(*rule));
+    for (auto other = rules.begin(); other != rule; ++other) {
+      const Rule both{.op = Rule::Op::All, .parts = {*rule, *other}};
+      const size_t cats = both.Cats().size();
+      const bool shareACat = cats < rule->Cats().size() + other->Cats().size();
+      if (shareACat && cats <= kMaxClueCats) constraints.push_back(board.Compile(both));
+    }
+  }
+  return Solves(board, AllOf(constraints), false);
+}
+
 Mask PlacedByOneClue(const Board& board, const ClueSet& clues) {
   Mask placed = 0;
   for (const Constraint* clue : clues) {

@@ -43,6 +43,10 @@ class Solver {
 /// Whether reasoning alone seats every cat.
 bool Solves(const Board& board, const ClueSet& clues, bool maySuppose);
 
+/// Whether the plain steps seat every cat once any two rules about one cat may be read together. People do that without
+/// noticing, so a level that yields to it does not feel hard.
+bool SolvesByPairs(const Board& board, const std::vector<Rule>& rules);
+
 /// The cats with a card whose seat follows from some one clue, all others unread.
 Mask PlacedByOneClue(const Board& board, const ClueSet& clues);
 

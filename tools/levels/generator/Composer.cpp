@@ -156,12 +156,19 @@ bool Composer::NeedsEvery(const ClueSet& clues, Mask cats) const {
 
 Mask Composer::Unnamed(const ClueSet& clues) const { return _board.All() & ~_board.Given() & ~NamedBy(clues); }
 
+bool Composer::HardEnough(const ClueSet& clues) const {
+  if (Solves(_board, clues, false)) return false;
+  std::vector<Rule> rules;
+  for (const Constraint* clue : clues) rules.push_back(FactOf(clue).rule);
+  return _outline.number < kFirstSubtleLevel || !SolvesByPairs(_board, rules);
+}
+
 bool Composer::Acceptable(const ClueSet& clues) const {
   const int cards = _board.Size() - Count(_board.Given());
   const int plain = Count(PlacedByOneClue(_board, clues));
   if (_outline.number >= kFirstSubtleLevel && plain * 3 > cards) return false;
   if (_outline.number >= kFirstLeanLevel && !NeedsEvery(clues, _board.All())) return false;
-  return Unnamed(clues) == 0 && !(_outline.hard && Solves(_board, clues, false));
+  return Unnamed(clues) == 0 && (!_outline.hard || HardEnough(clues));
 }
 
 int Composer::Merit(const ClueSet& clues, const std::vector<Step>& steps) const {

@@ -40,6 +40,7 @@ class Composer {
   bool NeedsEvery(const ClueSet& clues, Mask cats) const;
   /// The cats with a card that no clue names.
   Mask Unnamed(const ClueSet& clues) const;
+  bool HardEnough(const ClueSet& clues) const;
   bool Acceptable(const ClueSet& clues) const;
   int Merit(const ClueSet& clues, const std::vector<Step>& steps) const;
   ClueSet InShowingOrder(const ClueSet& clues, const std::vector<Step>& steps, Dice& dice) const;
