@@ -41,7 +41,8 @@ Arrangement ParseArrangement(const json& arrangement) {
   return {.relations = arrangement.at("relations"),
           .rows = ParseLandmarks(arrangement, "row"),
           .ends = ParseLandmarks(arrangement, "end"),
-          .words = arrangement.value("words", Words())};
+          .words = arrangement.value("words", Words()),
+          .phrases = arrangement.value("phrases", Phrases())};
 }
 
 Layout ParseLayout(const json& source) {

@@ -40,6 +40,7 @@ struct Arrangement {
   std::vector<Landmark> rows;  ///< The top, middle and bottom row of the picture, or none.
   std::vector<Landmark> ends;  ///< The left and the right end of a row, or none.
   Words words;
+  Phrases phrases;  ///< For kinds of clue whose usual phrases would have two readings here; they replace those.
 };
 
 /// A seat of a layout, in pixels from the top left of the stage.

@@ -48,15 +48,21 @@ std::vector<std::string> Writer::PhrasesFor(const Fact& fact, const Outline& out
     if (found == phrases.end()) return;
     for (const std::string& phrase : dice.Shuffled(found->second)) all.push_back(phrase);
   };
+  add(ArrangementOf(outline).phrases);
+  if (!all.empty()) return all;
   if (!fact.landmarks.empty()) add(fact.landmarks.front()->phrases);
   add(_material.places.at(outline.place).phrases);
   add({{fact.kind->name, fact.kind->phrases}});
   return all;
 }
 
+const Arrangement& Writer::ArrangementOf(const Outline& outline) const {
+  return _material.arrangements.at(_material.layouts.at(outline.layout).arrangement);
+}
+
 Words Writer::WordsFor(const Fact& fact, const Outline& outline) const {
   Words words = _material.places.at(outline.place).words;
-  words.merge(Words(_material.arrangements.at(_material.layouts.at(outline.layout).arrangement).words));
+  words.merge(Words(ArrangementOf(outline).words));
   for (size_t i = 0; i < fact.landmarks.size(); ++i) AddLandmarkWords(words, i == 0 ? "T" : "U", *fact.landmarks[i]);
   return words;
 }

@@ -19,6 +19,7 @@ class Writer {
 
  private:
   std::vector<std::string> PhrasesFor(const Fact& fact, const Outline& outline, Dice& dice) const;
+  const Arrangement& ArrangementOf(const Outline& outline) const;
   Words WordsFor(const Fact& fact, const Outline& outline) const;
 
   const Material& _material;
