@@ -33,14 +33,14 @@ void BuildShopPopup(Node& root) {
     MakeCoinCard(dialog.footer, pack, 350, ZazeVazeSample::AnalyticID::ScreenID::shop);
   }
   kit::MakeParagraph(dialog.body, "Message", "Something for the coin jar?");
-  root.Add<ProjectTemplate::ShopPopup>()._btnClose = kit::MakeCloseButton(dialog);
+  root.Add<ProjectTemplate::Scripts::UI::ShopPopup>()._btnClose = kit::MakeCloseButton(dialog);
 }
 
 void BuildVictoryPopup(Node& root) {
   const kit::Dialog dialog = kit::MakeDialog(root, "Well done!");
   kit::MakeSeatedCat(dialog.body, "ui_win", {"cat1_1", "partyhat"});
 
-  auto& popup = root.Add<ProjectTemplate::VictoryPopup>();
+  auto& popup = root.Add<ProjectTemplate::Scripts::UI::VictoryPopup>();
   popup._animator = dialog.animator;
   popup._btnNext = kit::MakeButton(dialog.footer, "Next", kit::Green);
 }

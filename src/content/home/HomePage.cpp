@@ -7,7 +7,7 @@
 #include "content/kit/Kit.h"
 #include "screens/home/HomeMenu.h"
 
-using ProjectTemplate::HomeMenu;
+using ProjectTemplate::Scripts::UI::HomeMenu;
 using ZazeVazeSample::AnalyticID::ButtonID;
 using ZazeVazeSample::AnalyticID::ScreenID;
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "screens/pager/HomeButton.h"
+#include "screens/pager/ScrollSnapRect2.h"
 #include "screens/pager/SnapGroupButton.h"
-#include "screens/pager/SnapPager.h"
-#include "screens/pager/SnapTab.h"
 
 // The parts of a screen of pages. Each dresses the node of a component that the caller has chosen and added.
 namespace content {

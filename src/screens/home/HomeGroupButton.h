@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/pager/HomeButton.h"
 #include "screens/pager/SnapGroupButton.h"
-#include "screens/pager/SnapTab.h"
 
 /// The home screen's tab bar: 0 is the shop, 1 home, 2 the album.
 class HomeGroupButton : public SnapScroll::SnapGroupButton {};

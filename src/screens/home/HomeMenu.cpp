@@ -10,7 +10,7 @@
 
 using namespace ZazeVazeSample;
 
-namespace ProjectTemplate {
+namespace ProjectTemplate::Scripts::UI {
 
 void HomeMenu::OnCreate() {
   SceneSingleton::OnCreate();
@@ -38,4 +38,4 @@ void HomeMenu::Play() {
   }));
 }
 
-}  // namespace ProjectTemplate
+}  // namespace ProjectTemplate::Scripts::UI

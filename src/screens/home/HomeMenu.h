@@ -9,7 +9,7 @@ class Button;
 class Image;
 class Label;
 
-namespace ProjectTemplate {
+namespace ProjectTemplate::Scripts::UI {
 
 /// The home page: the levels ahead, and the button that plays the first of them.
 class HomeMenu : public ZazeVaze::SceneSingleton<HomeMenu> {
@@ -31,4 +31,4 @@ class HomeMenu : public ZazeVaze::SceneSingleton<HomeMenu> {
   void Play();
 };
 
-}  // namespace ProjectTemplate
+}  // namespace ProjectTemplate::Scripts::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/pager/SnapPager.h"
+#include "screens/pager/ScrollSnapRect2.h"
 
 /// The home screen's pager, which reports each request for the shop or the album.
 class ScrollSnapRect2 : public SnapScroll::ScrollSnapRect2 {

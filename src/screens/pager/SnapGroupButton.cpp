@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
-#include "screens/pager/SnapPager.h"
-#include "screens/pager/SnapTab.h"
+#include "screens/pager/HomeButton.h"
+#include "screens/pager/ScrollSnapRect2.h"
 
 namespace SnapScroll {
 namespace {

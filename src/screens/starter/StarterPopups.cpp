@@ -8,7 +8,7 @@
 
 using namespace ZazeVaze;
 
-namespace ProjectTemplate {
+namespace ProjectTemplate::Scripts::UI {
 
 void ShopPopup::OnCreate() {
   SingletonUI::OnCreate();
@@ -31,4 +31,4 @@ void VictoryPopup::Next() {
                             ZazeVazeSample::AnalyticID::LocationTracking::victory_popup);
 }
 
-}  // namespace ProjectTemplate
+}  // namespace ProjectTemplate::Scripts::UI

@@ -9,7 +9,7 @@ class AnimatorController;
 }
 
 // The least that a game needs of these two screens. A scene can put them in the place of the full ones.
-namespace ProjectTemplate {
+namespace ProjectTemplate::Scripts::UI {
 
 class ShopPopup : public ZazeVaze::SingletonUI<ShopPopup> {
  public:
@@ -33,4 +33,4 @@ class VictoryPopup : public ZazeVaze::SingletonUI<VictoryPopup> {
   void Next();
 };
 
-}  // namespace ProjectTemplate
+}  // namespace ProjectTemplate::Scripts::UI

@@ -1,4 +1,4 @@
-#include "screens/pager/SnapTab.h"
+#include "screens/pager/HomeButton.h"
 
 #include "engine/scene/Node.h"
 

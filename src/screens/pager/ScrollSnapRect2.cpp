@@ -1,4 +1,4 @@
-#include "screens/pager/SnapPager.h"
+#include "screens/pager/ScrollSnapRect2.h"
 
 #include <algorithm>
 #include <cmath>
