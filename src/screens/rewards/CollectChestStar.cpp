@@ -9,7 +9,6 @@
 #include "foundation/scene/CanvasPositioningExtensions.h"
 #include "player/GameData.h"
 #include "presentation/animator/AnimatorController.h"
-#include "presentation/audio/AudioManager.h"
 #include "presentation/skeletal/SpineUtils.h"
 #include "screens/home/HomeMenuBase.h"
 #include "screens/rewards/ItemClaimUI.h"
@@ -23,6 +22,7 @@ namespace Vellum::UI {
 namespace {
 
 constexpr float kBeat = 0.5F;
+constexpr float kNoMix = 0, kDefaultMix = -1;
 
 void Grow(const Button& button) {
   button.SetActive(true);
@@ -35,8 +35,9 @@ void Grow(const Button& button) {
 void CollectChestStar::OnCreate() {
   _btnContinue->onClick.Add(Bind(&CollectChestStar::Continue));
   _btnX2->onClick.Add(Bind(&CollectChestStar::Double));
-  for (const auto& [name, box] : _dictSpineChest)
+  for (const auto& [name, box] : _dictSpineChest) {
     box->SetAnimationStateEvent(Bind(&CollectChestStar::OnBoxEvent), true);
+  }
 }
 
 void CollectChestStar::OnShown() {
@@ -84,7 +85,7 @@ void CollectChestStar::OpenGift() {
     _spineChest->SetAnimation("GiftBox_idle", true);
     CoroutineUtils::DelayedCall(*this, 0.2F, open);
   });
-  DropBox("Gift", Bind([this, rest] { _spineChest->SetAnimation("GiftBox_fall", false, 1, rest, {}, 0); }));
+  DropBox("Gift", Bind([this, rest] { _spineChest->SetAnimation("GiftBox_fall", false, 1, rest, {}, kNoMix); }));
 }
 
 void CollectChestStar::OpenChest() {
@@ -94,8 +95,9 @@ void CollectChestStar::OpenChest() {
 void CollectChestStar::PlayChest(std::size_t step) {
   constexpr std::array kSteps{"fall_anim", "idle1_anim", "idle2_anim", "idle3_anim", "open2_anim"};
   if (step == kSteps.size()) return _spineChest->SetAnimation("open_idle_anim", true);
-  _spineChest->SetAnimation(kSteps.at(step), false, 1, Bind([this, step] { PlayChest(step + 1); }), {},
-                            step == 0 ? 0 : -1);
+  // A chest that has served before must not be seen closing as it falls.
+  const float mix = step == 0 ? kNoMix : kDefaultMix;
+  _spineChest->SetAnimation(kSteps.at(step), false, 1, Bind([this, step] { PlayChest(step + 1); }), {}, mix);
 }
 
 void CollectChestStar::SetRankChest(int rank) { _dictSpineChest["Chest"]->SetSkin({std::to_string(3 - rank)}); }
@@ -103,7 +105,6 @@ void CollectChestStar::SetRankChest(int rank) { _dictSpineChest["Chest"]->SetSki
 void CollectChestStar::OnBoxEvent(const TrackEntry& /*entry*/, const SkeletonEvent& event) {
   if (event.name != "ShowParticle") return;
   StartRoutine(OfferButtons());
-  AudioManager::Instance()->Shot(eSoundName::Unlock);
   for (std::size_t i = 0; i < _listClaim.size(); ++i) {
     Node& cell = _listItemIns[i]->GetNode();
     cell.SetActive(true);
@@ -149,7 +150,7 @@ void CollectChestStar::Pop() {
   if (std::exchange(_closing, true)) return;
   _actionPop(_isX2);
   if (HomeMenuBase::IsInstanceValid() && HomeMenuBase::Instance()->IsShown()) HomeMenuBase::Instance()->ShowCoinAnim();
-  _animatorController->Play("close", Bind([this] { BaseUI::Pop(); }), 0);
+  _animatorController->Play("close", Bind([this] { BaseUI::Pop(); }), kNoMix);
   PostEvent(*this, EventID::UpdateDataSmooth);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/victory/VictoryPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
@@ -113,7 +114,7 @@ void VictoryPopup::SetupEnable() {
   _nextButton->SetActive(false);
   _rewardButtonX2->SetActive(false);
 
-  // The count runs past the end of the bar when a player has left before the box dropped.
+  // The save may date from a version whose bar was longer.
   const float wins = std::min(GameData::Instance()->ProgressSkin(), WinsForABox());
   ShowProgress(std::max(wins - 1, 0.0F));
   Tween::SizeDelta(_progress->RectCurrent(), _progress->GetSizeDelta(wins, WinsForABox()), 1)
@@ -239,7 +240,6 @@ Routine VictoryPopup::OfferBlindBox() {
   _loseSkin->SetActive(false);
   _skinContent->SetActive(true);
   _blindBox->SetActive(true);
-  Sound(eSoundName::BoxMove);
   _blindBox->SetAnimation("GiftBox_fall", false, 1, Bind([this] {
                             _blindBox->SetAnimation("GiftBox_idle", true);
                             _boxEff->SetActive(true);
