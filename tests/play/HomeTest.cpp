@@ -99,16 +99,17 @@ TEST_F(HomeTest, WithoutALifeThePlayButtonOffersARefillWhoseBarLeadsToTheShop) {
   TapOn(Query("CurrencyBar/Coins").Under("RefillHeart"));
   WaitUntilGone("RefillHeart");
   ExpectRestingOn("Shop");
-  ASSERT_TRUE(CurrencyManager::IsInstanceValid()) << "Coins would have no counter to fly to";
-  EXPECT_THAT(CurrencyManager::Instance()->GetNode().Path(), HasSubstr("HomeMenu"));
+  EXPECT_FALSE(CurrencyManager::IsInstanceValid()) << "Coins would fly to a hidden counter";
 }
 
-TEST_F(HomeTest, SettingsAtHomeOfferNoWayOutOfALevel) {
+TEST_F(HomeTest, SettingsAtHomeOfferRestoringAndNoWayOutOfALevel) {
   StartAtHome(7);
   TapOn("CurrencyBar/Settings");
   WaitFor("SettingPopup");
   EXPECT_FALSE(Sees(Query::Text("Replay")));
-  Wait(0.5);
+  TapOn("Restore");
+  EXPECT_TRUE(Logged("RestorePurchases FAIL"));
+  WaitFor(Query::Text("Restoring isn't available on this device"), 1);
   Back();
   WaitUntilGone("SettingPopup");
 }

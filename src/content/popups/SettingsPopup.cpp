@@ -1,7 +1,10 @@
 #include "content/popups/SettingsPopup.h"
 
 #include "content/kit/Kit.h"
+#include "engine/Engine.h"
 #include "engine/ui/Layout.h"
+#include "foundation/events/EventDispatcher.h"
+#include "platform/System.h"
 #include "presentation/buttons/ButtonScaler.h"
 #include "screens/popups/SettingPopup.h"
 #include "services/analytics/ScreenAnalytics.h"
@@ -51,6 +54,14 @@ void MakePeekingCat(const Dialog& dialog) {
   MakeCat(perch, "idle", {"cat2_1", "headphones"}, 1.5F);
 }
 
+/// Only Apple's store can be asked to restore, and elsewhere the button must not seem dead.
+void ExplainWhereRestoringFails(Button& restore) {
+  if (Engine::Host().system.Info().family == platform::Family::Apple) return;
+  restore.onClick.Add(restore.Bind([&restore] {
+    ZazeVaze::PostEvent(restore, ZazeVazeSample::EventID::ShowToast, {"Restoring isn't available on this device"});
+  }));
+}
+
 void BuildSettingPopup(Node& root, bool isHome) {
   const Dialog dialog = MakeDialog(root, "Settings", Blue);
   MakePeekingCat(dialog);
@@ -84,6 +95,7 @@ void BuildSettingPopup(Node& root, bool isHome) {
   popup.closeBtn = MakeCloseButton(dialog);
 
   wire(restore, &SettingPopup::RestoreButton, ButtonID::restore_iap);
+  ExplainWhereRestoringFails(restore);
   Track(*popup.homeButton, screen, ButtonID::home);
   Track(*popup.replayButton, screen, ButtonID::replay);
   Track(*popup.skipButton, screen, ButtonID::rewards_ads);

@@ -1,7 +1,5 @@
 #include "screens/home/CurrencyManager.h"
 
-#include <vector>
-
 #include "engine/ui/Button.h"
 #include "presentation/canvas/CanvasManager.h"
 #include "screens/offers/CoinSales.h"
@@ -9,25 +7,15 @@
 using namespace ZazeVaze;
 
 namespace ZazeVazeSample {
-namespace {
-
-// Oldest first.
-PerRun<std::vector<Ref<CurrencyManager>>> shownBars;
-
-}  // namespace
 
 void CurrencyManager::OnCreate() {
   if (!IsInstanceValid()) SceneSingleton::OnCreate();
 }
 
-void CurrencyManager::OnShown() {
-  shownBars->emplace_back(this);
-  SetInstance(this);
-}
+void CurrencyManager::OnShown() { SetInstance(this); }
 
 void CurrencyManager::OnHidden() {
-  std::erase(*shownBars, this);
-  SetInstance(shownBars->empty() ? nullptr : shownBars->back());
+  if (IsInstanceValid() && Instance().Get() == this) SetInstance(nullptr);
 }
 
 void CurrencyManager::OnFirstFrame() {

@@ -6,7 +6,7 @@ class Button;
 
 namespace ZazeVazeSample {
 
-/// A bar of counters. Several may be shown: `Instance()` is the latest of them, and the one that coins fly to.
+/// A bar of counters. Several may be shown: coins fly to the one shown last, and to none once that is hidden.
 class CurrencyManager : public ZazeVaze::SceneSingleton<CurrencyManager> {
  public:
   // Set by the template. The diamond and settings buttons are optional.

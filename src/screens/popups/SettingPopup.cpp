@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "foundation/events/EventDispatcher.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/scenes/SceneLoadManager.h"
 #include "platform/System.h"
@@ -48,13 +47,7 @@ void SettingPopup::VibrationClick() {
   RefreshView();
 }
 
-void SettingPopup::RestoreButton() {
-  IAPManager::Instance()->RestorePurchases();
-  // No other store can be asked, and a button must not seem dead.
-  if (Engine::Host().system.Info().family != platform::Family::Apple) {
-    PostEvent(*this, EventID::ShowToast, {"Restoring isn't available on this device"});
-  }
-}
+void SettingPopup::RestoreButton() { IAPManager::Instance()->RestorePurchases(); }
 
 void SettingPopup::OnFirstFrame() {
   closeBtn->onClick.Add(Bind(&SettingPopup::CloseClick));
