@@ -105,8 +105,9 @@ class LongJourney : public GameTest {
   std::string newestCat;
 
  private:
-  /// Every button that the journey passes must answer a press and report it.
+  /// Every button that the journey passes must answer a press and report it, and none may be a developer's.
   void Survey() const {
+    EXPECT_FALSE(Sees(Query::Component("MenuHack")) || Sees(Query::Component("AdsTesting")));
     for (const DumpNode& button : FindAll(Query::Component("Button").Under("Canvas"))) {
       if (button.rect.width >= Device().screen.size.x) continue;  // A veil that is tapped away.
       EXPECT_TRUE(button.Has("ButtonScaler") && button.Has("ScreenAnalytics")) << button.path;

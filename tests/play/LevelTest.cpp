@@ -411,6 +411,9 @@ TEST_F(LevelTest, RemovingTheAdsTakesTheirButtonAwayAndGivesTheCluesTheirRoom) {
 
 TEST_F(BoosterTest, LockedOneTellsItsLevelAndIsPresentedOnceThere) {
   StartIn(kRoom, 4, [](GameData& data) { data.DictBoosterData()[ItemResourceType::Hint].unlocked = false; });
+  WaitFor("UnlockBooster");
+  Wait(0.5);
+  Back();  // Which this screen ignores.
   TapOn(Query::Text("Get it"));
   EXPECT_TRUE(Sees("FlyingBooster"));
   WaitUntilGone("FlyingBooster", 1);

@@ -107,9 +107,12 @@ TEST_F(Victory, TheThirdWinsBoxHoldsACatThatThePlayerLacks) {
   EXPECT_EQ(Saved<float>(eData::ProgressSkin), 0);
   TapOn(OnScreen("Open"));
   WatchAd();
+  WaitUntilGone(OnScreen("Open"));
+  EXPECT_FALSE(Sees(Query::Text("The Chairman")));
+  EXPECT_EQ(SavedCats().size(), 30U) << "Leaving before the lid is off would cost the cat";
   WaitFor(Query::Text("The Chairman"));
   TapOn(OnScreen("Continue"));
-  EXPECT_EQ(SavedCats().size(), 30U);
+  EXPECT_THAT(Analytics("current_cat_collection"), testing::Contains(HasSubstr(R"("30")")));
   EXPECT_THAT(Events("open_blindbox"), ElementsAre(HasSubstr("True")));
 
   TapOn(OnScreen("Home"));
@@ -154,6 +157,18 @@ TEST_F(Victory, TheLastLevelIsReportedAsPlayedAndARewardOfNothingStillMovesOn) {
   TapOn(OnScreen("Next"));
   WaitUntilGone("VictoryPopup");
   EXPECT_THAT(Events("level_win_choose"), ElementsAre(HasSubstr(R"("level":3)")));
+}
+
+TEST_F(Victory, CoinsWonAfterAVisitToTheShopStillReachTheCounter) {
+  Win(2);
+  AwaitWinButtons();
+  TapOn(OnScreen("CurrencyBar/Coins"));
+  TapOn(Query("Close").Under("ShopPopup"));
+  WaitUntilGone("ShopPopup");
+  TapOn(OnScreen("Next"));
+  WaitUntil([&] { return TextOf(OnScreen("Coins/Count")) == "20"; }, 2);
+  WaitForLevel(3);
+  EXPECT_EQ(CoinsWon(), 20);
 }
 
 TEST_F(Victory, HardLevelsPayDoubleFromTheNinthOn) {

@@ -7,6 +7,7 @@
 #include "presentation/pool/PoolingManager.h"
 #include "screens/album/CollectAds.h"
 #include "screens/album/Typewriter.h"
+#include "screens/home/CurrencyManager.h"
 #include "screens/rewards/AddItemEffect.h"
 #include "screens/rewards/CollectChestStar.h"
 #include "screens/victory/VictoryPopup.h"
@@ -76,6 +77,18 @@ TEST_F(Rewards, AWinPaysOnceHoweverManyClicksGetThrough) {
   WaitFor("Next");
   const auto popup = UIFeature::BasicPopup::Scripts::VictoryPopup::Instance();
   for (const auto& button : {popup->_nextButton, popup->_homeButton, popup->_nextButton}) button->onClick.Emit();
+  WaitForLevel(3);
+  EXPECT_EQ(SavedCoins(), coins + 20);
+}
+
+TEST_F(Rewards, AWinIsPaidOnceAndLeftEvenWhenItsCoinsCannotFly) {
+  StartInLevel(2);
+  const int coins = SavedCoins();
+  WinLevel();
+  WaitFor("Next");
+  CurrencyManager::Instance()->posCoin->Destroy();
+  ExpectFault("dead handle");
+  TapOn("Next");
   WaitForLevel(3);
   EXPECT_EQ(SavedCoins(), coins + 20);
 }
