@@ -28,3 +28,22 @@ if(MOLD)
   # them all that the object needs.
   add_link_options(-fuse-ld=mold $<$<CXX_COMPILER_ID:GNU>:-lstdc++>)
 endif()
+
+# Reading headers is most of the work in most files, so where the preset asks for a unity build, the files of one
+# folder are compiled as one. Their private names must therefore differ.
+function(compile_by_folder target)
+  if(NOT CUSHION_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes each included source for a header, in which a private type would be a mistake.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source OUTPUT_VARIABLE folder)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    cmake_path(GET folder PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER ${folder} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()

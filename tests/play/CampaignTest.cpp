@@ -15,7 +15,6 @@ constexpr int kLevels = 100;
 constexpr int kAlbumCats = 30;
 
 Query OnVictory(const char* path) { return Query(path).Under("VictoryPopup"); }
-Query AdClose() { return Query("Close").Under("FullScreenAd"); }
 
 /// A player who takes all that the game offers between two levels.
 class LongCampaign : public GameTest {
@@ -31,7 +30,7 @@ class LongCampaign : public GameTest {
   void OpenBlindBox() {
     TapOn(OnVictory("Open"));
     WaitFor(Query::Text("Reward earned!"));
-    TapOn(AdClose());
+    TapOn("FullScreenAd/Close");
     TapOn(OnVictory("Continue"));
   }
 
@@ -42,7 +41,7 @@ class LongCampaign : public GameTest {
     TapOn(OnVictory("Next"));
     WaitUntil([&] { return Sees("FullScreenAd") || !Sees("VictoryPopup"); });
     if (!Sees("FullScreenAd")) return;
-    TapOn(AdClose());
+    TapOn("FullScreenAd/Close");
     WaitUntilGone("VictoryPopup");
     ++_interstitials;
   }

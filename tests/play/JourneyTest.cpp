@@ -9,8 +9,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr int kFullLives = 5;
-
 /// A stranger's way through the game: from an empty data folder, with the services as they come, by pointer alone.
 class LongJourney : public GameTest {
  protected:

@@ -13,7 +13,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr int kLevel = 2;
-constexpr int kFullLives = 5;
 
 const std::string kRevive = "RevivePopup", kConfirm = "AreYouSurePopup", kLoss = "LosePopup", kRefill = "RefillHeart",
                   kSettings = "SettingPopup", kBoosters = "MoreBoosterPoup", kShop = "ShopPopup", kAd = "FullScreenAd";

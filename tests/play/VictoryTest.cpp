@@ -13,7 +13,6 @@ using testing::HasSubstr;
 namespace {
 
 Query OnScreen(const char* path) { return Query(path).Under("VictoryPopup"); }
-Query AdClose() { return Query("Close").Under("FullScreenAd"); }
 
 GameTest::Saves OneWinFromABox(int catsOwned = 0) {
   return [catsOwned](GameData& data) {
@@ -71,7 +70,7 @@ TEST_F(Victory, NextFliesTheCoinsToTheCounterAndOpensTheNextLevel) {
 TEST_F(Victory, OnlyAnAdWatchedToItsEndDoublesTheCoins) {
   Win(1);
   TapOn(OnScreen("Double"));
-  TapOn(AdClose());
+  TapOn("FullScreenAd/Close");
   Wait(3);
   EXPECT_EQ(CoinsWon(), 0);
 
@@ -93,7 +92,7 @@ TEST_F(Victory, PressesWhileAnInterstitialIsOnItsWayPayNothingMore) {
   };
   pressAll();
   pressAll();
-  TapOn(AdClose());
+  TapOn("FullScreenAd/Close");
   for (int i = 0; i < 20; ++i) pressAll();
   WaitForLevel(3);
   EXPECT_EQ(CoinsWon(), 20);

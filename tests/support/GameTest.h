@@ -12,6 +12,8 @@ class GameTest : public PlayTest {
  public:
   using Saves = std::function<void(ZazeVazeSample::GameData&)>;
 
+  static constexpr int kFullLives = 5;
+
   /// A cat of the level's puzzle, as its file has it.
   struct Cat {
     int id = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // Four fit on the narrowest screen, and a fifth shows its edge.
 constexpr Vec2 kSlot{200, 270};
-constexpr float kGap = 12;
+constexpr float kCardGap = 12;
 constexpr float kCatSize = 0.73F;
 
 void BuildCard(Node& root) {
@@ -25,7 +25,7 @@ void BuildCard(Node& root) {
   card._layoutElement = root.Add<LayoutElement>();
   card._layoutElement->SetMinSize(kSlot);
 
-  Image& face = kit::MakeShape(root, "Face", kit::Shape::Panel, kit::Cream, kit::Sized(kSlot.x - kGap, kSlot.y));
+  Image& face = kit::MakeShape(root, "Face", kit::Shape::Panel, kit::Cream, kit::Sized(kSlot.x - kCardGap, kSlot.y));
   face.raycastTarget = true;
   Image& shadow = kit::MakeShape(face.GetNode(), "Shadow", kit::Shape::Well, kit::Sand, kit::At({0, -50}, {260, 78}));
   shadow.GetNode().SetScale({0.52F, 0.3F});

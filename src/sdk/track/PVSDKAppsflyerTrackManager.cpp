@@ -7,7 +7,7 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kTag = "PavoSDK : PVSDKAppsflyerTrackManager : ";
+constexpr std::string_view kAppsflyerTag = "PavoSDK : PVSDKAppsflyerTrackManager : ";
 
 TextPairs ToTexts(const PVSDKParams& eventParams) {
   TextPairs texts;
@@ -17,7 +17,7 @@ TextPairs ToTexts(const PVSDKParams& eventParams) {
 
 void LogResponse(const AttributionResponse& response) {
   const bool inApp = response.kind == AttributionResponse::Kind::InApp;
-  Log::Info("{}{} status code {}", kTag, inApp ? "AppsFlyerOnInAppResponse" : "AppsFlyerOnRequestResponse",
+  Log::Info("{}{} status code {}", kAppsflyerTag, inApp ? "AppsFlyerOnInAppResponse" : "AppsFlyerOnRequestResponse",
             response.statusCode);
 }
 
@@ -40,12 +40,12 @@ void PVSDKAppsflyerTrackManager::SaveUserId(const std::string& userId) {
 
 void PVSDKAppsflyerTrackManager::TrackEvent(const std::string& eventName, const PVSDKParams& eventParams) {
   OutsideServices().appsFlyer.SendEvent(eventName, ToTexts(eventParams));
-  Log::Info("{}TrackEvent: {} | params: {}", kTag, eventName, PVSDKText(eventParams));
+  Log::Info("{}TrackEvent: {} | params: {}", kAppsflyerTag, eventName, PVSDKText(eventParams));
 }
 
 void PVSDKAppsflyerTrackManager::TrackAdRevenue(const PVSDKParams& eventParams, const AdRevenue& revenue) {
   OutsideServices().appsFlyer.LogAdRevenue(revenue, ToTexts(eventParams));
-  Log::Info("{}TrackAdRevenue: Ad Impression | params: {}", kTag, PVSDKText(eventParams));
-  Log::Info("{}TrackAdRevenue : monetization:{} | mediation: {} | currency: {} | revenue: {}", kTag,
+  Log::Info("{}TrackAdRevenue: Ad Impression | params: {}", kAppsflyerTag, PVSDKText(eventParams));
+  Log::Info("{}TrackAdRevenue : monetization:{} | mediation: {} | currency: {} | revenue: {}", kAppsflyerTag,
             revenue.monetizationNetwork, NameOf(revenue.mediationNetwork), revenue.currency, revenue.revenue);
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr std::string_view kTag = "PavoSDK : PVSDKFacebookTrackManager : ";
+constexpr std::string_view kFacebookTag = "PavoSDK : PVSDKFacebookTrackManager : ";
 
 void OnInitComplete() {
   if (OutsideServices().facebook.IsInitialized()) {
-    Log::Info("{}Facebook SDK initialized successfully.", kTag);
+    Log::Info("{}Facebook SDK initialized successfully.", kFacebookTag);
   } else {
-    Log::Error("{}Facebook SDK initialization failed.", kTag);
+    Log::Error("{}Facebook SDK initialization failed.", kFacebookTag);
   }
 }
 
@@ -27,12 +27,12 @@ void PVSDKFacebookTrackManager::Init(bool /*isConsent*/) {
 
 void PVSDKFacebookTrackManager::TrackEvent(const std::string& eventName, const PVSDKParams& eventParams) {
   Send(eventName, 0, eventParams);
-  Log::Info("{}TrackEvent: {} | params: {}", kTag, eventName, PVSDKText(eventParams));
+  Log::Info("{}TrackEvent: {} | params: {}", kFacebookTag, eventName, PVSDKText(eventParams));
 }
 
 void PVSDKFacebookTrackManager::TrackAdRevenue(const PVSDKParams& eventParams, double revenue) {
   Send("AdImpression", static_cast<float>(revenue), eventParams);
-  Log::Info("{}TrackEvent: AdImpression | params: {} | revenue: {}", kTag, PVSDKText(eventParams), revenue);
+  Log::Info("{}TrackEvent: AdImpression | params: {} | revenue: {}", kFacebookTag, PVSDKText(eventParams), revenue);
 }
 
 void PVSDKFacebookTrackManager::Send(const std::string& eventName, float valueToSum, const PVSDKParams& eventParams) {

@@ -10,7 +10,7 @@
 namespace ZazeVaze {
 namespace {
 
-constexpr int kCloseSeconds = 3;
+constexpr int kCountdownSeconds = 3;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void NativeFull::OnFocusChanged(bool hasFocus) {
 }
 
 Routine NativeFull::CountDown() {
-  for (_currentTime = kCloseSeconds; _currentTime > 0; --_currentTime) {
+  for (_currentTime = kCountdownSeconds; _currentTime > 0; --_currentTime) {
     _txtTime->SetText(std::to_string(_currentTime));
     co_await RealSeconds(1);
   }
