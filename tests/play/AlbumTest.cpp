@@ -45,7 +45,7 @@ TEST_F(Album, OnlyACollectedCatTellsItsStory) {
 TEST_F(Album, ScrollsByWheelAndDragWithOnlyTheCatsInViewAwakeAndLetsThePageBeTurned) {
   Open(30);
   const Vec2 middle{540, 1400};
-  EXPECT_LE(FindAll(Query("Cat").Under("Card")).size(), 15U);
+  EXPECT_LE(FindAll(Query("Cat").Under("Card")).size(), 20U);  // Five rows of four are in view.
   Wheel(middle, {0, -40});
   WaitFor(Query::Text("The Chairman"));
   Wait(2);

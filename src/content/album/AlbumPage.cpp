@@ -21,23 +21,26 @@ namespace content {
 namespace {
 
 constexpr Color kButter = Color::Hex(0xFFE9A8);
-constexpr Vec2 kCard{320, 392};
-constexpr float kGap = 24, kWidth = 3 * kCard.x + 2 * kGap;
+// The cats come in any order, so most of the album is in view at once, and a fifth row shows its edge.
+constexpr int kColumns = 4;
+constexpr Vec2 kCard{240, 272};
+constexpr float kCatSize = 0.72F;
+constexpr float kGap = 16, kWidth = kColumns * (kCard.x + kGap) - kGap;
 constexpr float kHeaderTop = 20, kHeaderHeight = 540, kTuck = 20;
 
 void BuildCard(Node& root) {
   // Culling switches all of a card's children on and off, so what has a state of its own lies one level down.
   Node& face = kit::MakeShape(root, "Face", kit::Shape::Panel, kit::Cream).GetNode();
-  kit::MakeShape(face, "Backdrop", kit::Shape::Well, kit::Lilac, kit::Fill(20, 20, 20, 88));
+  kit::MakeShape(face, "Backdrop", kit::Shape::Well, kit::Lilac, kit::Fill(16, 16, 16, 66));
   auto& card = root.Add<CollectionItem>();
   card._btnShow = kit::AddButton(face);
   kit::Track(*card._btnShow, ScreenID::home, ButtonID::cat_collection);
-  constexpr Vec2 kSeat{0, 26};
-  card._spine = kit::MakeCat(face, "idle", {"cat1_1"}, 1, kSeat);
-  card._lockObject = kit::MakePicture(face, "Cat/Silhouettes/0", kit::At(kSeat, {230, 250}));
+  constexpr Vec2 kSeat{0, 24};
+  card._spine = kit::MakeCat(face, "idle", {"cat1_1"}, kCatSize, kSeat);
+  card._lockObject = kit::MakePicture(face, "Cat/Silhouettes/0", kit::At(kSeat, Vec2(230, 250) * kCatSize));
   card._lockObject->GetNode().SetName("Silhouette");
-  kit::MakeText(card._lockObject->GetNode(), "Mark", "?", kit::Outlined(84), kit::At({-4, 30}, {100, 110}));
-  card._txtName = kit::MakeText(face, "Name", "", kit::Plain(44), kit::BottomBand(20, 60, 18));
+  kit::MakeText(card._lockObject->GetNode(), "Mark", "?", kit::Outlined(64), kit::At({-3, 22}, {100, 110}));
+  card._txtName = kit::MakeText(face, "Name", "", kit::Plain(38), kit::BottomBand(14, 50, 14));
 }
 
 /// Several gifts can be waiting, and they share one shelf: the preview that was shown last lies on top.
@@ -135,7 +138,7 @@ void BuildAlbumPage(Node& page) {
   ScrollView& list =
       kit::MakeScrollView(page, "Cats", Axis::Vertical, kit::Fill(0, kHeaderTop + kHeaderHeight - kTuck, 0, 0));
   auto& grid = list.content->Add<GridLayoutGroup>();
-  grid.columns = 3;
+  grid.columns = kColumns;
   grid.cellSize = kCard;
   grid.spacing = {kGap, kGap};
   grid.padding = {.top = kTuck + kGap, .bottom = 70};
