@@ -1,6 +1,9 @@
 #include "content/home/CurrencyBar.h"
 
+#include <algorithm>
+
 #include "content/kit/Kit.h"
+#include "engine/ui/Canvas.h"
 #include "presentation/fitting/SafeArea.h"
 #include "presentation/items/TextData.h"
 #include "screens/home/HeartUI.h"
@@ -13,6 +16,26 @@ namespace content {
 namespace {
 
 constexpr float kMiddleY = -8;
+
+/// Comes and goes with a popup's veil.
+class FadeWithVeil : public Component {
+ public:
+  FadeWithVeil(Image& veil, CanvasGroup& group) : _veil(veil), _group(group) {}
+
+ private:
+  static constexpr float kDark = 0.75F;
+
+  void LateTick() override { _group->alpha = std::min(_veil->color.a / kDark, 1.0F); }
+
+  Ref<Image> _veil;
+  Ref<CanvasGroup> _group;
+};
+
+/// A level has a top bar of its own, which would show through the veil and between the counters.
+void CoverWhatIsBeneath(Node& counters, Image& veil) {
+  Node& strip = kit::MakeFlat(veil.GetNode(), "Strip", kit::Night, kit::TopBand(0, kit::kTopBarHeight)).GetNode();
+  for (Node* node : {&strip, &counters}) node->Add<FadeWithVeil>(veil, node->Add<CanvasGroup>());
+}
 
 // The node is higher than the pill that it shows, to be an easy target.
 Node& MakeCounter(Node& bar, std::string name, float left, float width, float rightOfPill) {
@@ -43,6 +66,7 @@ Button& AddTrackedButton(Node& node, ButtonID id) {
 ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind) {
   Node& safeArea = kit::MakeRect(parent, "SafeArea");
   safeArea.Add<SafeArea>();
+  if (Node* veil = parent.Find("Dim")) CoverWhatIsBeneath(safeArea, *veil->Get<Image>());
   Node& node = kit::MakeRect(safeArea, "CurrencyBar", kit::TopBand(0, kit::kTopBarHeight));
   auto& bar = node.Add<ZazeVazeSample::CurrencyManager>();
   bar.heartButton = AddTrackedButton(MakeLives(node), ButtonID::open);

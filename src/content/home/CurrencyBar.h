@@ -11,7 +11,8 @@ enum class BarKind {
   Display,  ///< The counters take no presses, for a screen that must not be left that way.
 };
 
-/// The lives and the coins, at the top left of a parent that fills the screen. It is kit::kTopBarHeight high.
+/// The lives and the coins, at the top left of a parent that fills the screen. It is kit::kTopBarHeight high,
+/// and fades with the parent's kit::MakeDim, if it has one by now.
 ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind = BarKind::Popup);
 
 }  // namespace content
