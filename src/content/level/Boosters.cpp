@@ -73,7 +73,8 @@ ItemBooster& MakeBoosterButton(Node& parent, ItemResourceType type, ButtonID id,
   booster._iconAdd = kit::MakePicture(body, "Icons/plus", corner).GetNode();
 
   booster._lockObj = kit::MakeRect(body, "Locked");
-  TextStyle lockStyle = kit::Outlined(36);
+  kit::MakeRaised(*booster._lockObj, "Veil", kit::Grey, whole).color.a = 0.7F;  // The icon must not blur the words.
+  TextStyle lockStyle = kit::Plain(38);
   lockStyle.lineHeight = 1.1F;
   booster._boosterLockTxt = kit::MakeText(*booster._lockObj, "LockText", "", lockStyle, kit::Fill(0, 8, 0, 8));
   kit::MakePicture(*booster._lockObj, "Icons/lock", kit::At(kit::TopRight, {-4, -10}, {52, 52}));

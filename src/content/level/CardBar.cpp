@@ -60,7 +60,8 @@ Node& MakePoint(Node& parent, std::string name, float y) {
 
 void AddCardBar(Node& table, Node& parent, const kit::Place& place, GameplayMenu& menu) {
   ScrollView& bar = kit::MakeScrollView(parent, "Cards", Axis::Horizontal, place);
-  bar.content->SetPivot(kit::Middle);  // The last few gather in the middle.
+  kit::Put(*bar.viewport, kit::Fill(0, -4, 0, -4));  // The mask must not shave the cards' outlines.
+  bar.content->SetPivot(kit::Middle);                // The last few gather in the middle.
   auto& row = bar.content->Add<LinearLayoutGroup>(Axis::Horizontal);
   row.padding = {.left = 24, .right = 12};
   row.controlWidth = row.controlHeight = row.expandHeight = true;

@@ -7,6 +7,7 @@
 #include "gameplay/menu/ClueItem.h"
 #include "gameplay/menu/GameplayMenu.h"
 #include "gameplay/menu/NameClicker.h"
+#include "player/GameData.h"
 
 using namespace ProjectTemplate;
 
@@ -84,10 +85,17 @@ void AddCue(Node& table, ScrollView& list) {
   table.Add<ScrollCue>(list, Vec2(0, -1), sign);
 }
 
+/// The words that go with the first level's hand, in the room that its two clues leave.
+void AddLesson(Node& panel) {
+  Node& note = kit::MakeShape(panel, "Lesson", kit::Shape::Well, kit::Sand, kit::BottomBand(36, 220, 36)).GetNode();
+  kit::MakeText(note, "Text", "Read the clues, then\ndrag each cat to its seat.", kit::Wrapped(56));
+}
+
 }  // namespace
 
 void AddClueList(Node& parent, const kit::Place& place, GameplayMenu& menu) {
   Image& panel = kit::MakeShape(parent, "CluePanel", kit::Shape::Panel, kit::Cream, place);
+  if (ZazeVazeSample::GameData::Instance()->CurrentLevel() == 1) AddLesson(panel.GetNode());
   ScrollView& list = kit::MakeScrollView(panel.GetNode(), "Clues", Axis::Vertical, kit::Fill(6));
   auto& column = list.content->Add<LinearLayoutGroup>(Axis::Vertical);
   column.padding = {.top = 10, .bottom = 10};

@@ -82,6 +82,16 @@ void AddStage(Node& parent, GameplayMenu& menu) {
   kit::MakeFlat(stage, "BottomEdge", kit::Ink, kit::BottomBand(0, 6));
 }
 
+// The first hard level has no banner, and a colour alone would not say what has changed.
+void AddHardTag(Node& bar, GameplayMenu& menu) {
+  Node& tag =
+      kit::MakeShape(bar, "HardTag", kit::Shape::Tag, kit::Cream, kit::At(kit::Bottom, {0, -2}, {190, 52})).GetNode();
+  kit::MakePicture(tag, "Icons/flame", kit::At(kit::Left, {34, 8}, {66, 66}));
+  kit::MakeText(tag, "Label", "Hard", kit::Plain(36, TextAlign::Center, kit::Berry), kit::Fill(60, 0, 16, 0));
+  tag.SetActive(false);
+  menu.onHardLevel.Add(menu.Bind([&tag] { tag.SetActive(true); }));
+}
+
 void AddTopBar(Node& parent, GameplayMenu& menu) {
   Node& bar = kit::MakeRect(parent, "TopBar", kit::TopBand(0, kit::kTopBarHeight));
   menu._heartSpriteOn = kit::Art("Icons/heart");
@@ -91,6 +101,7 @@ void AddTopBar(Node& parent, GameplayMenu& menu) {
     menu._hearts.back()->GetNode().SetName("Heart " + std::to_string(menu._hearts.size()));
   }
   menu._levelTxt = kit::MakeText(bar, "Title", "", kit::Outlined(76), kit::Sized(440, 110));
+  AddHardTag(bar, menu);
 
   const auto addButton = [&](std::string name, std::string_view icon, kit::Tone tone, float x, ButtonID id) -> Button& {
     Button& button = kit::MakeSquareButton(bar, std::move(name), icon, tone, kit::At(kit::Right, {x, 0}, {128, 128}));
@@ -170,7 +181,7 @@ void BuildGamePlayScene(Node& scene) {
   AddBarPanel(table, menu);
   AddClueList(table, kit::Fill(kMargin, kit::kTopBarHeight + kStageHeight + kGap, kMargin, kBarHeight + 2 * kGap),
               menu);
-  AddBoosterInstruction(table, BesideBoosters(kMargin - 6), menu);
+  AddBoosterInstruction(table, BesideBoosters(kMargin), menu);
 
   menu._parentIconChar = kit::MakeRect(root, "Lifted");
   menu._tutLv1 = MakeHand(root);

@@ -75,10 +75,11 @@ void AddSeat(Node& seats, Node& above, const JsonView& json, float catScale) {
 
   seat._nameText = MakeNameTag(above, seat._name, place - Vec2(0, kPawDepth * catScale + 30));
   seat._uiNameText = seat._nameText->GetNode().Parent();
-  seat._puff = kit::MakeBurst(above, "small_heart", kit::Pink.face, kit::At(place, {0, 0}));
+  seat._puff = kit::MakeBurst(node, "small_heart", kit::Pink.face, kit::Sized(0, 0));
+  seat._puff->GetNode().SetAsFirstSibling();  // From behind the cat, or they would hide its happy face.
   seat._puff->playOnShown = false;
   seat._puff->direction = {-15, 195};
-  seat._puff->speed = {560, 860};
+  seat._puff->speed = {720, 1020};
   seat._puff->size = {40, 62};
 }
 
