@@ -13,6 +13,7 @@ namespace kit {
 namespace {
 
 constexpr float kSmallButtonBelow = 140;
+constexpr Color kSkyPaws = Color::Hex(0xB0DDF5);
 
 std::string HexText(Color color) {
   const auto byte = [](float channel) { return std::lround(channel * 255); };
@@ -85,7 +86,13 @@ Image& MakeDim(Node& parent, float alpha) {
   return dim;
 }
 
-Image& MakeSky(Node& parent) { return MakeImage(parent, "Sky", Art("Home/paws_tile"), Image::Mode::Tiled, Fill()); }
+Image& MakeSky(Node& parent) { return MakePawPattern(parent, "Sky", Sky, kSkyPaws); }
+
+Image& MakePawPattern(Node& parent, std::string name, Color ground, Color paws) {
+  const Sprite tile =
+      Sprite::Load("Art/Home/paws_tile", {{HexText(Sky), HexText(ground)}, {HexText(kSkyPaws), HexText(paws)}});
+  return MakeImage(parent, std::move(name), tile, Image::Mode::Tiled, Fill());
+}
 
 Label& MakeText(Node& parent, std::string name, std::string_view text, const TextStyle& style, const Place& place) {
   auto& label = MakeRect(parent, std::move(name), place).Add<Label>();

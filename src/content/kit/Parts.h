@@ -41,6 +41,8 @@ Image& MakeBlocker(Node& parent, std::string name = "Blocker", const Place& plac
 Image& MakeDim(Node& parent, float alpha = 0.82F);
 /// The paw-print sky, over the whole parent.
 Image& MakeSky(Node& parent);
+/// The same pattern in other colours.
+Image& MakePawPattern(Node& parent, std::string name, Color ground, Color paws);
 
 Label& MakeText(Node& parent, std::string name, std::string_view text, const TextStyle& style,
                 const Place& place = Fill());

@@ -25,7 +25,8 @@ void AddCurtain(Node& parent) {
   Node& cloth = kit::MakeRect(picture, "Cloth");
   cloth.Add<CanvasGroup>();
   kit::MakePicture(cloth, "Home/awning", kit::At(kit::Bottom, {0, 10 - kHem / 2}, {1800, kHem}));
-  kit::MakeFlat(cloth, "Fabric", kit::Peach);
+  kit::MakePawPattern(cloth, "Fabric", kit::Peach, Color::Hex(0xF7C6A3));
+  kit::MakeFlat(cloth, "Seam", kit::Ink, kit::BottomBand(-6, 6));
   kit::MakePicture(cloth, "Home/cushion", kit::At({0, -150}, {470, 190}));
   kit::MakeCat(cloth, "sleep", {"cat5_4"}, 1.7F, {0, 30});
 

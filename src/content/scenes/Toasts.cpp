@@ -14,7 +14,7 @@ void AddToasts(Node& parent) {
   auto& toasts = overlay.Add<ToastMgr>();
   // They hang just under the counters, above whatever a screen has to show off.
   toasts.posSpawnToast =
-      kit::MakeColumn(overlay, "Stack", 16, {kit::Top, kit::Top, kit::Top, {0, -kit::kTopBarHeight}});
+      kit::MakeColumn(overlay, "Stack", 16, {kit::Top, kit::Top, kit::Top, {0, -kit::kTopBarHeight - 16}});
   toasts.toastDisplayItemPrefab = BuildToast;
 }
 
@@ -22,7 +22,7 @@ void BuildToast(Node& root) {
   using enum AnimationClip::Property;
   root.SetName("Toast");
   root.SetSizeDelta({0, 104});
-  Node& pill = kit::MakeShape(root, "Pill", kit::Shape::Panel, kit::Cream, kit::Sized(0, 104)).GetNode();
+  Node& pill = kit::MakeShape(root, "Pill", kit::Shape::Panel, kit::Yellow.face, kit::Sized(0, 104)).GetNode();
   pill.Add<LinearLayoutGroup>(Axis::Horizontal).padding = {.left = 48, .right = 48};
   pill.Add<ContentSizeFitter>().horizontal = true;
 

@@ -116,7 +116,7 @@ void MakePillow(Node& root, VictoryPopup& popup) {
   Node& panel = kit::MakeRect(group, "Panel");
   popup._animatorPillow = kit::AddPopupAnimator(group, panel, nullptr);
 
-  kit::MakeSunburst(panel, kBanner + Vec2(0, 60), 800);
+  kit::MakeSunburst(panel, kBanner - Vec2(0, 60), 920);
   kit::MakePicture(panel, "Home/pillow", kit::At(kPillow, {900, 820}));
   MakeReward(panel, popup);
   popup._posNor = kit::MakeRect(panel, "BannerPlace", kit::At(kBanner, {0, 0}));
