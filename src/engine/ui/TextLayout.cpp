@@ -26,7 +26,9 @@ void TextLayout::SetText(const RichText& text) {
   _lines.clear();
   for (const RichText::Letter& letter : text.letters) {
     Cell cell = CellOf(letter.code);
-    if (!_cells.empty()) cell.kerning = Font::Kerning(_cells.back().glyph, cell.glyph);
+    // The font's space is narrow as it is: kerned, and under an outline, "Level 1" would read as one word.
+    const char32_t before = _cells.empty() ? U' ' : _cells.back().glyph;
+    if (before != U' ' && cell.glyph != U' ') cell.kerning = Font::Kerning(before, cell.glyph);
     _cells.push_back(cell);
   }
 }
