@@ -91,6 +91,24 @@ TEST_F(Album, TheCounterCatchesUpWhenHomeIsLeftBeforeAGiftsCoinsHaveLanded) {
   EXPECT_EQ(WaitFor(Query("Coins/Count").Under("RevivePopup")).text, "300");
 }
 
+TEST_F(Album, CoinsSpentBeforeTheyHaveLandedDoNotShowAsADebt) {
+  StartAtHome(3, [](GameData& data) {
+    data.SetCatCollected({0, 1, 2});
+    data.CollectItem({ItemResourceType::Coin, 800}, true);
+    data.SpendItem({ItemResourceType::Heart, 5}, true);
+  });
+  TapOn("Tabs/Album");
+  TapOn("Gift0");
+  TapOn(InChest("Continue"));
+  WaitUntilGone("CollectChestStar");
+  TapOn("CurrencyBar/Lives");
+  Wait(0.6);
+  TapOn("ForCoins");
+  ASSERT_EQ(SavedCoins(), 100);
+  EXPECT_EQ(TextOf("CurrencyBar/Coins/Count"), "0");
+  ExpectCounterToCatchUp();
+}
+
 TEST_F(Album, AnAdDoublesAGiftOnceAndTheChestServesAgain) {
   Open(14);
   const int coins = SavedCoins(), hints = SavedBoosters(ItemResourceType::Hint);

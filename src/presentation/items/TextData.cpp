@@ -1,5 +1,7 @@
 #include "presentation/items/TextData.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "foundation/events/EventDispatcher.h"
@@ -15,7 +17,8 @@ std::string TextOf(TextType type) {
   using Assistants::Helper::AbbrevationUtility;
   const auto& data = *ZazeVazeSample::GameData::Instance();
   if (type == TextType::Level) return "Level: " + std::to_string(data.CurrentLevel());
-  return AbbrevationUtility::AbbreviateNumber(type == TextType::Coin ? data.CoinFake : data.DiamondFake);
+  // Coins that are still in the air can be spent already, which takes the shown balance below zero until they land.
+  return AbbrevationUtility::AbbreviateNumber(std::max(type == TextType::Coin ? data.CoinFake : data.DiamondFake, 0));
 }
 
 }  // namespace
