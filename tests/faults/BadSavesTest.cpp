@@ -121,7 +121,7 @@ class LongBadSaves : public BadSaves, public testing::WithParamInterface<std::si
 
 // The share gives each key a different few of the damages.
 TEST_P(LongBadSaves, HarmNoOtherKeyAndALevelCanBeWon) {
-  PlayOnEach(kDamages[GetParam()], GetParam() + Seed(), Size(4, 1));
+  PlayOnEach(kDamages[GetParam()], GetParam() + Seed(), Size(6, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongBadSaves, testing::Range<std::size_t>(0, std::size(kDamages)),

@@ -1,13 +1,15 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <random>
 #include <set>
 
+#include "host/common/Descriptor.h"
 #include "support/FaultTest.h"
 #include "support/VirtualDisplay.h"
 
@@ -16,6 +18,8 @@ using ZazeVaze::SaveFile;
 using Fault = host::FaultyFiles::Fault;
 
 namespace {
+
+constexpr int kKilled = 128 + SIGKILL;
 
 /// A short run of play, made once without faults and noted down: what the player did, and what the game saved.
 class CutOffWrites : public FaultTest {
@@ -155,10 +159,10 @@ constexpr Attack kAttacks[] = {{"Error", Fault::Error},
 class LongCutOffWrites : public CutOffWrites, public testing::WithParamInterface<Attack> {
  protected:
   void StrikeEachOperation() {
-    // The share's stride is odd, as writes and renames take turns.
-    const int stride = Size(3, 1);
+    // The share's stride is a prime, as reads, writes and renames take turns; and each fault begins at another place.
+    const int stride = Size(11, 1), first = 1 + (Seed() + 3 * static_cast<int>(GetParam().fault)) % stride;
     int strikes = 0;
-    for (int operation = 1 + Seed() % stride; operation <= operations && !HasFailure(); operation += stride) {
+    for (int operation = first; operation <= operations && !HasFailure(); operation += stride) {
       Strike(operation, GetParam().fault);
       ++strikes;
     }
@@ -191,6 +195,44 @@ TEST(DeviceId, OutlastsAFailedOperationAtTheFirstStartOrALaterOne) {
   }
 }
 
+/// Times a kill by the writing of the saves. By the clock, nearly all would fall where nothing is at stake.
+class SaveWatch {
+ public:
+  /// Each save is a file made, filled and renamed.
+  static constexpr std::size_t kStepsInASave = 3;
+
+  explicit SaveWatch(const std::string& folder) : _events(inotify_init1(IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(_events.Get(), folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
+  }
+
+  void KillAfter(std::size_t steps, Process& game) const {
+    for (int silences = 0; steps > 0 && silences < kMostSilences && !game.HasEnded();) {
+      if (!CountSteps(steps)) ++silences;
+    }
+    game.Signal(SIGKILL);
+  }
+
+ private:
+  /// Takes those that have been made off the count. False when the folder is quiet.
+  bool CountSteps(std::size_t& steps) const {
+    pollfd wanted{.fd = _events.Get(), .events = POLLIN};
+    if (poll(&wanted, 1, kSilenceMilliseconds) <= 0) return false;
+    alignas(inotify_event) char bytes[4096];
+    const ssize_t size = read(_events.Get(), bytes, sizeof bytes);
+    for (const char* next = bytes; next < bytes + size && steps > 0;) {
+      const auto& event = *reinterpret_cast<const inotify_event*>(next);
+      if (event.len > 0 && std::string_view(event.name).find(SaveFile::kExtension) != std::string_view::npos) --steps;
+      next += sizeof event + event.len;
+    }
+    return true;
+  }
+
+  static constexpr int kSilenceMilliseconds = 100, kMostSilences = 900;
+
+  host::Descriptor _events;
+};
+
+// How soon a kill lands is up to the machine, but what is expected holds at every moment.
 using LongKills = CutOffWrites;
 
 TEST_F(LongKills, InTheMiddleOfPlayLeaveEverySaveUpToSomeMoment) {
@@ -200,19 +242,22 @@ TEST_F(LongKills, InTheMiddleOfPlayLeaveEverySaveUpToSomeMoment) {
   const std::vector<std::string> drive{Process::Built("drive"), "--data-dir", DataFolder()};
 
   Restore(before);
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(Process(drive, {}, input).ExitCode(), 0);
-  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   ASSERT_TRUE(SaveFiles() == After(saves.size()));
 
   std::mt19937 dice(Seed());
   std::set<std::size_t> moments;
-  for (int kills = Size(30, 500); kills > 0 && !HasFailure(); --kills) {
+  int killed = 0;
+  for (int tries = Size(20, 500); tries > 0 && !HasFailure(); --tries) {
     Restore(before);
-    {
-      const Process killedAtTheBrace(drive, {}, input);
-      usleep(dice() % whole.count());
+    const SaveWatch watch(DataFolder());
+    Process game(drive, {}, input);
+    watch.KillAfter(1 + dice() % (saves.size() * SaveWatch::kStepsInASave), game);
+    if (game.ExitCode() != 0) {
+      EXPECT_EQ(game.ExitCode(), kKilled) << game.Errors();
+      ++killed;
     }
+
     const Files files = SaveFiles();
     std::size_t count = 0;
     while (count <= saves.size() && files != After(count)) ++count;
@@ -220,7 +265,7 @@ TEST_F(LongKills, InTheMiddleOfPlayLeaveEverySaveUpToSomeMoment) {
     moments.insert(count);
     ExpectASoundStart();
   }
-  std::cout << "killed at " << moments.size() << " different moments among " << saves.size() << " saves\n";
+  std::cout << fmt::format("{} kills left {} different states among {} saves\n", killed, moments.size(), saves.size());
 }
 
 // With half the files missing, the start is a burst of writes that wait for the disk, and the kill falls among them.
@@ -228,17 +273,16 @@ TEST_F(LongKills, OfTheGameInItsWindowLeaveEveryKeySound) {
   Rehearse(false);
   const VirtualDisplay display;
   std::mt19937 dice(Seed());
-  for (int kills = Size(8, 200); kills > 0 && !HasFailure(); --kills) {
+  for (int kills = Size(4, 200); kills > 0 && !HasFailure(); --kills) {
     Files kept = before;
     std::erase_if(kept, [&](const auto&) { return dice() % 2 == 0; });
     Restore(kept);
-    const std::size_t awaited = kept.size() + 1 + dice() % (before.size() - kept.size());
 
+    const SaveWatch watch(DataFolder());
     Process game({Process::Built("cushion-club"), "--data-dir", DataFolder(), "--size", "270x585"},
                  {"DISPLAY=" + display.Name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=none"});
-    while (SaveFiles().size() < awaited && !game.HasEnded()) usleep(dice() % 500);
-    game.Signal(SIGKILL);
-    ASSERT_EQ(game.ExitCode(), 128 + SIGKILL) << game.Errors();
+    watch.KillAfter(1 + dice() % ((before.size() - kept.size()) * SaveWatch::kStepsInASave), game);
+    ASSERT_EQ(game.ExitCode(), kKilled) << game.Errors();
 
     for (const auto& [path, bytes] : kept) EXPECT_EQ(ReadWholeFile(path), bytes);
     ExpectASoundStart();

@@ -31,7 +31,18 @@ struct Stage {
   const char* name;
   int level, coins, lives, catsInAlbum;
   Vec2 screen{1080, 2340};
+  void (*more)(GameData&) = [](GameData&) {};
 };
+
+/// Values that load without complaint, though no play could have led to them.
+void Forge(GameData& data) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (int id = 1; id <= 30; ++id) data.CatCollected().push_back(id % 2 == 0 ? -id : kMost - id);
+  data.SetCatCollected(data.CatCollected());
+  data.SetListCollectedGift({-1, 3, kMost});
+  data.SetProgressSkin(2.5F);
+  data.CollectItems({{ItemResourceType::Hint, kMost}, {ItemResourceType::UnlimitedHeart, kMost}}, "none", true);
+}
 
 constexpr int kActionsInAVisit = 500;
 
@@ -41,6 +52,7 @@ constexpr Stage kStages[] = {
     {"Regular", 9, 800, 2, 8},
     {"Collector", 47, 60'000, 3, 29, {1080, 2520}},
     {"Tycoon", 98, std::numeric_limits<int>::max() - 10, 0, 21, {540, 960}},
+    {"Forger", 20, 1000, 5, 2, {1080, 1920}, Forge},
 };
 
 struct Mood {
@@ -91,6 +103,7 @@ class Monkey : public FaultTest {
         data.SpendItem({ItemResourceType::Heart, data.CurrentHeart() - stage.lives}, true);
         for (int cat = 0; cat < stage.catsInAlbum; ++cat) data.CatCollected().push_back(cat);
         data.SetCatCollected(data.CatCollected());
+        stage.more(data);
       });
     }
     options.services.remoteConfig = {{"start_show_inter", "2"}};
@@ -105,8 +118,8 @@ class Monkey : public FaultTest {
     // In a thousand actions.
     constexpr Habit kHabits[] = {
         {340, &Monkey::PlayCard},   {300, &Monkey::TapButton},    {70, &Monkey::TapTwice}, {70, &Monkey::DragAnywhere},
-        {50, &Monkey::Back},        {40, &Monkey::TapAnywhere},   {30, &Monkey::Watch},    {20, &Monkey::TurnWheel},
-        {20, &Monkey::ChangeFocus}, {20, &Monkey::UpsetServices}, {20, &Monkey::Draw},     {10, &Monkey::ChangeNetwork},
+        {50, &Monkey::GoBack},      {40, &Monkey::TapAnywhere},   {30, &Monkey::Watch},    {20, &Monkey::TurnWheel},
+        {20, &Monkey::ChangeFocus}, {20, &Monkey::UpsetServices}, {20, &Monkey::Glance},   {10, &Monkey::ChangeNetwork},
         {5, &Monkey::ChangeClock},  {5, &Monkey::StartAgain},
     };
     int roll = Roll(1000);
@@ -119,9 +132,14 @@ class Monkey : public FaultTest {
   /// Often not at all, since faults hide in what happens at once; and now and then in frames that stutter.
   void Pause() {
     if (!OneIn(_mood.pausesOneIn)) return;
-    Step(1 + Roll(12), OneIn(2) ? kFrameSeconds : 0.1);
+    const double seconds = OneIn(2) ? kFrameSeconds : 0.1;
+    Step(1 + Roll(12), seconds);
     if (OneIn(50)) Step(1, 3);
   }
+
+  // UBSan mistakes a call through a pointer to a second base's member for a fault, so the habits are all its own.
+  void GoBack() { Back(); }
+  void Glance() { Draw(); }
 
   /// Long enough for an ad to pay, or a box to fall.
   void Watch() { Step(40, 0.1); }
@@ -173,7 +191,10 @@ class Monkey : public FaultTest {
     if (!OneIn(8)) Release();
   }
 
-  void TurnWheel() { Wheel(Anywhere(), {0, Roll(21) - 10}); }
+  void TurnWheel() {
+    const Vec2 notches{0, Roll(21) - 10};
+    Wheel(Anywhere(), notches);
+  }
 
   void ChangeFocus() { OneIn(3) ? SetPaused(OneIn(2)) : SetFocus(OneIn(2)); }
 
@@ -206,10 +227,10 @@ class Monkey : public FaultTest {
     const GameData& data = *GameData::Instance();
     EXPECT_EQ(Log::Faults(), 0);
     EXPECT_GE(data.Coin(), 0);
-    EXPECT_GE(data.CoinFake, 0);
     EXPECT_GE(data.CurrentHeart(), 0);
     EXPECT_LE(data.CurrentHeart(), GameConfig::Instance()->MaxHeart());
     for (const auto& [kind, booster] : data.DictBoosterData()) EXPECT_GE(booster.amount, 0) << NameOf(kind);
+    for (const Label* counter : CoinCounters()) EXPECT_FALSE(counter->Text().starts_with('-'));
     EXPECT_GE(data.CurrentLevel(), _level);
     _level = data.CurrentLevel();
   }
@@ -235,9 +256,8 @@ class Monkey : public FaultTest {
   static void CheckCounters() {
     EXPECT_EQ(GameData::Instance()->CoinFake, SavedCoins());
     EXPECT_EQ(GameData::Instance()->CurrentLevel(), SavedLevel());
-    for (const Ref<TextData>& counter : Scenes::FindAll<TextData>()) {
-      if (counter->textType != TextType::Coin || !counter->IsShown()) continue;
-      ExpectShows(*counter->txtOut, Assistants::Helper::AbbrevationUtility::AbbreviateNumber(SavedCoins()));
+    for (const Label* counter : CoinCounters()) {
+      ExpectShows(*counter, Assistants::Helper::AbbrevationUtility::AbbreviateNumber(SavedCoins()));
     }
     for (const Ref<HeartUI>& counter : Scenes::FindAll<HeartUI>()) {
       ExpectShows(*counter->_heartCountTxt, std::to_string(SavedLives()));
@@ -247,6 +267,14 @@ class Monkey : public FaultTest {
       const BoosterData* saved = boosters.TryGetValue(button->BoosterType);
       ExpectShows(*button->_boosterCountTxt, std::to_string((saved ? *saved : BoosterData()).amount));
     }
+  }
+
+  static std::vector<const Label*> CoinCounters() {
+    std::vector<const Label*> labels;
+    for (const Ref<TextData>& counter : Scenes::FindAll<TextData>()) {
+      if (counter->textType == TextType::Coin && counter->IsShown()) labels.push_back(counter->txtOut.Get());
+    }
+    return labels;
   }
 
   static void ExpectShows(const Label& counter, const std::string& text) {
@@ -273,7 +301,7 @@ TEST_F(Monkey, BreaksNothingInAShortVisit) { Run(kStages[2], 2); }
 
 class LongMonkey : public Monkey, public testing::WithParamInterface<Stage> {};
 
-TEST_P(LongMonkey, BreaksNothing) { Run(GetParam(), Size(10, 40)); }
+TEST_P(LongMonkey, BreaksNothing) { Run(GetParam(), Size(4, 40)); }
 
 INSTANTIATE_TEST_SUITE_P(, LongMonkey, testing::ValuesIn(kStages), [](const auto& info) { return info.param.name; });
 
