@@ -40,10 +40,11 @@ bool Accepts(auto read) {
   }
 }
 
-/// The first line, and all after it.
-std::pair<std::string, std::string> KeyAndValue(const std::string& bytes) {
-  const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-  return {bytes.substr(0, end), bytes.substr(std::min(end + 1, bytes.size()))};
+std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.find('\n')); }
+
+std::string OtherLines(const std::string& bytes) {
+  const std::size_t end = bytes.find('\n');
+  return end == std::string::npos ? "" : bytes.substr(end + 1);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void Readers::Feed(std::string_view reader, const std::string& bytes) {
 
 // A key's name, and its file's text.
 void Readers::ReadSave(const std::string& bytes) {
-  const auto [name, text] = KeyAndValue(bytes);
+  const std::string name = FirstLine(bytes), text = OtherLines(bytes);
   DataField data;
   data.ForEachKey([&]<class T>(eData key, T& field) {
     if (NameOf(key) != name) return;
@@ -124,7 +125,7 @@ void Readers::ReadText(const std::string& bytes) {
 
 // A remote key and its value; or the services file, from which the stand-in has them.
 void Readers::ReadRemoteValue(const std::string& bytes) {
-  const auto [key, text] = KeyAndValue(bytes);
+  const std::string key = FirstLine(bytes), text = OtherLines(bytes);
   if (key == "services") {
     Accepts([&] { host::ServicesFile::Read(JsonView::Parse(text, key)); });
     return;
@@ -143,7 +144,7 @@ void Readers::ReadSheet(const std::string& bytes) {
   Accepts<std::invalid_argument>([&] { Csv2Record::GenerateCodeCsv(bytes); });
   Accepts<std::invalid_argument>(
       [&] { Require(JsonView::Parse(Csv2Record::CsvToJson(bytes), "Rows").IsArray(), "the rows are a JSON list"); });
-  const auto [type, cell] = KeyAndValue(bytes);
+  const std::string type = FirstLine(bytes), cell = OtherLines(bytes);
   Accepts<std::invalid_argument>([&] { Csv2Record::GetObject(cell, type); });
   Csv2Record::ExtractGoogleSheetId(bytes);
 }
