@@ -160,7 +160,11 @@ TEST_F(RemoteThreads, AReaderSeesTheDefaultsUntilItSeesEveryRemoteValue) {
 TEST_F(RemoteThreads, ADuplicateThatDiesDuringItsFetchChangesNothing) {
   const FirebaseRemote& remote = Begin({});
   Finish();
-  Build([](Node& root) { root.Add<FirebaseRemote>().start_show_inter = "99"; });
+  // Within a frame, as a scene is loaded. Made between two, it would live through one, and might see its fetch end.
+  struct Loader : Component {
+    void OnFirstFrame() override { GetNode().AddChild("Duplicate").Add<FirebaseRemote>().start_show_inter = "99"; }
+  };
+  Build([](Node& root) { root.Add<Loader>(); });
   Step(10);
   EXPECT_EQ(TimesLogged("Fetch completed successfully!"), 2);
   EXPECT_EQ(FirebaseRemote::Instance(), &remote);
