@@ -57,8 +57,9 @@ void CheckSeats(const Level& level, Faults& faults) {
   if (level.seats.size() > kMaxSeats) faults.push_back(fmt::format("there are more than {} seats", kMaxSeats));
   for (const auto& [name, pairs] : level.relations) {
     const auto strays = [&](const auto& pair) { return !ids.contains(pair.first) || !ids.contains(pair.second); };
-    if (std::ranges::any_of(pairs, strays))
+    if (std::ranges::any_of(pairs, strays)) {
       faults.push_back(fmt::format("relation \"{}\" names an unknown seat", name));
+    }
   }
 }
 
@@ -142,8 +143,9 @@ void LevelCheck::CheckCast(const Level& level, Faults& faults) const {
       faults.push_back(fmt::format("the name \"{}\" does not fit a card", seat->name));
     }
     for (auto other = level.seats.begin(); other != seat; ++other) {
-      if (EasilyConfused(*other, *seat))
+      if (EasilyConfused(*other, *seat)) {
         faults.push_back(fmt::format("{} and {} are too alike", other->name, seat->name));
+      }
     }
   }
 }

@@ -145,8 +145,9 @@ std::set<std::string> ReadSkins(const std::string& assets) {
   std::set<std::string> skins;
   // A skin with "{}" in its name comes in every palette.
   for (const auto& skin : skeleton.at("skins").items()) {
-    for (const auto& palette : skeleton.at("palettes").items())
+    for (const auto& palette : skeleton.at("palettes").items()) {
       skins.insert(ReplaceAll(skin.key(), "{}", palette.key()));
+    }
   }
   return skins;
 }

@@ -8,8 +8,11 @@ namespace levels {
 namespace {
 
 constexpr int kTriesPerStep = 120;
+// Before this level, the clues are shown in the order in which they are needed.
 constexpr int kFirstShuffledLevel = 8;
+// From this one, no clue can be spared.
 constexpr int kFirstLeanLevel = 10;
+// From this one, at most a third of the cards follow from one clue alone.
 constexpr int kFirstSubtleLevel = 20;
 constexpr int kRowsInView = 4;
 constexpr int kMaxNewKinds = 2;

@@ -32,16 +32,21 @@ class Composer {
   const Fact& FactOf(const Constraint* clue) const { return *_factOf.at(clue); }
 
   std::optional<ClueSet> Grow(Dice& dice) const;
+  /// Adds just the clues that seat one more cat, or gives up.
   bool AddStep(ClueSet& clues, Mask seated, bool supposing, Dice& dice) const;
+  /// A new clue whose cats are all seated or among those it is to be `about`, or null.
   const Constraint* DrawClue(const ClueSet& clues, Mask about, Mask seated, Dice& dice) const;
   int Appeal(const ClueKind* kind, ptrdiff_t uses) const;
   bool Stale(const ClueKind* kind) const;
+  /// Whether the clues seat all of these cats.
   bool Places(const ClueSet& clues, Mask cats, bool maySuppose) const;
+  /// Whether these cats could not be seated with any one clue left out.
   bool NeedsEvery(const ClueSet& clues, Mask cats) const;
   /// The cats with a card that no clue names.
   Mask Unnamed(const ClueSet& clues) const;
   bool HardEnough(const ClueSet& clues) const;
   bool Acceptable(const ClueSet& clues) const;
+  /// A score for choosing among a level's acceptable puzzles. Only differences matter.
   int Merit(const ClueSet& clues, const std::vector<Step>& steps) const;
   ClueSet InShowingOrder(const ClueSet& clues, const std::vector<Step>& steps, Dice& dice) const;
 

@@ -13,7 +13,6 @@ class Dice {
 
   /// A whole number from 0 up to, but not including, `count`.
   int Below(size_t count) { return static_cast<int>(Next() % count); }
-  bool Chance(int percent) { return Below(100) < percent; }
   /// Dice of their own for a part of the work, so that a change to that part leaves the others as they were.
   Dice Split() { return Dice(Next()); }
 

@@ -28,9 +28,8 @@ std::vector<Landmark> ParseLandmarks(const json& owner, const std::string& sort)
   return landmarks;
 }
 
-Place ParsePlace(const std::string& name, const json& place) {
-  return {.name = name,
-          .seats = ParseLandmarks(place, "seat"),
+Place ParsePlace(const json& place) {
+  return {.seats = ParseLandmarks(place, "seat"),
           .props = ParseLandmarks(place, "prop"),
           .overheads = ParseLandmarks(place, "overhead"),
           .words = place.value("words", Words()),
@@ -111,7 +110,7 @@ Material Material::Read(const std::string& folder) {
     if (!material.layouts.contains(outline.layout)) throw std::runtime_error("unknown layout " + outline.layout);
     if (material.places.contains(outline.place)) continue;
     ParseFile(folder + "/places/" + outline.place + ".json",
-              [&](const json& file) { material.places[outline.place] = ParsePlace(outline.place, file); });
+              [&](const json& file) { material.places[outline.place] = ParsePlace(file); });
   }
   return material;
 }

@@ -26,7 +26,6 @@ struct Landmark {
 };
 
 struct Place {
-  std::string name;
   std::vector<Landmark> seats;  ///< The commonest first.
   std::vector<Landmark> props;
   std::vector<Landmark> overheads;
