@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLevels = 100;
 constexpr int kAlbumCats = 30;
+constexpr float kClueLineHeight = 53;
 
 Query OnVictory(const char* path) { return Query(path).Under("VictoryPopup"); }
 
@@ -25,6 +26,13 @@ class LongCampaign : public GameTest {
     TapOn(Query::Text("Get it"));
     WaitUntilGone("UnlockBooster");
     ++_boostersTaken;
+  }
+
+  /// The level check measures clues by itself, so this holds it to the list as the game lays it out.
+  void ExpectCluesOfAtMostTwoLines() const {
+    const std::vector<DumpNode> clues = FindAll(Query("Text").Under("Clues/Viewport"));
+    EXPECT_THAT(clues, Not(IsEmpty()));
+    for (const DumpNode& clue : clues) EXPECT_LT(clue.rect.height, 2.5F * kClueLineHeight) << *clue.text;
   }
 
   void OpenBlindBox() {
@@ -56,6 +64,7 @@ TEST_F(LongCampaign, EveryLevelIsWonInTurnFromAFirstLaunchAndNoHeartIsLost) {
     SCOPED_TRACE(level);
     WaitForLevel(level);
     TakeNewBooster();
+    ExpectCluesOfAtMostTwoLines();
     WinLevel();
     LeaveVictory();
     // The file keeps only its latest lines, so each is read while it is fresh.
