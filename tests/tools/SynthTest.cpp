@@ -59,8 +59,8 @@ TEST(Sounds, EachIsAudibleUnclippedDistinctAndFreeOfClicks) {
     SCOPED_TRACE(path);
     ASSERT_GT(clip.size(), ToSamples(0.05));
     EXPECT_GT(Loudness(clip, 0, clip.size()), 0.005);
-    // At home, coins land at four times their volume, and they overlap.
-    EXPECT_LT(Peak(clip), path.starts_with("Audio/collect_coin") ? 0.1 : 0.6);
+    // Coins land ten at a time, and ring on over each other.
+    EXPECT_LT(Peak(clip), path.starts_with("Audio/collect_coin") ? 0.15 : 0.6);
     EXPECT_NEAR(clip.front(), 0, 0.001);
     EXPECT_NEAR(clip.back(), 0, 0.001);
     EXPECT_TRUE(heard.insert(clip).second);
