@@ -19,11 +19,11 @@ Catalog MakeCatalog() {
   catalog.scenes["SPL"] = BuildSplashScene;
   RegisterHome(catalog);
   RegisterShop(catalog);
-  AddAdTemplates(catalog);
+  RegisterAdTemplates(catalog);
   RegisterVictory(catalog);
   RegisterAlbum(catalog);
   RegisterRewards(catalog);
-  AddStandInCards(catalog);
+  RegisterStandInCards(catalog);
   RegisterPopups(catalog);
   RegisterGamePlay(catalog);
   RegisterDeveloperScenes(catalog);

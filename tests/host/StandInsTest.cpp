@@ -63,7 +63,7 @@ TEST(ServicesFile, AMalformedOneNamesTheMember) {
 
 class StandInsTest : public EngineTest {
  protected:
-  StandInsTest() { content::AddStandInCards(Content()); }
+  StandInsTest() { content::RegisterStandInCards(Content()); }
 
   platform::AdMediation& Ads() { return StandIns().ads; }
   platform::Store& Store() { return StandIns().store; }

@@ -24,7 +24,7 @@ using enum platform::AdFormat;
 
 class Wrapper : public EngineTest {
  protected:
-  Wrapper() { content::AddStandInCards(Content()); }
+  Wrapper() { content::RegisterStandInCards(Content()); }
 
   static PavoSDK& Sdk() { return PavoSDK::SharedIntance(); }
   static PavoSDKDelegate& Delegate() { return *Sdk().pavoSDKDelegate; }

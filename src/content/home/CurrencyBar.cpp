@@ -55,12 +55,6 @@ Node& MakeLives(Node& bar) {
   return lives;
 }
 
-Button& AddTrackedButton(Node& node, ButtonID id) {
-  Button& button = kit::AddButton(node);
-  kit::Track(button, ScreenID::currency, id);
-  return button;
-}
-
 }  // namespace
 
 ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind) {
@@ -69,11 +63,11 @@ ZazeVazeSample::CurrencyManager& MakeCurrencyBar(Node& parent, BarKind kind) {
   if (Node* veil = parent.Find("Dim")) CoverWhatIsBeneath(safeArea, *veil->Get<Image>());
   Node& node = kit::MakeRect(safeArea, "CurrencyBar", kit::TopBand(0, kit::kTopBarHeight));
   auto& bar = node.Add<ZazeVazeSample::CurrencyManager>();
-  bar.heartButton = AddTrackedButton(MakeLives(node), ButtonID::open);
+  bar.heartButton = kit::Track(kit::AddButton(MakeLives(node)), ScreenID::currency, ButtonID::open);
 
   const bool pressable = kind != BarKind::Display;
   Node& coins = MakeCounter(node, "Coins", 404, pressable ? 396 : 350, pressable ? 30 : 0);
-  bar.coinButton = AddTrackedButton(coins, ButtonID::more_coin);
+  bar.coinButton = kit::Track(kit::AddButton(coins), ScreenID::currency, ButtonID::more_coin);
   bar.posCoin = kit::MakePicture(coins, "Icons/coin", kit::At(kit::Left, {56, 0}, {116, 116})).GetNode();
   kit::MakeText(coins, "Count", "", kit::Plain(50), kit::Fill(118, 0, pressable ? 88 : 26, 0))
       .GetNode()

@@ -35,8 +35,9 @@ Button& AddButton(Node& node) {
 
 void AddBackKey(Button& button) { button.GetNode().Add<ZazeVaze::AndroidBackButton>().topPopupOnly = true; }
 
-void Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id) {
+Button& Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id) {
   button.GetNode().Add<ZazeVaze::ScreenAnalytics>(screen, id);
+  return button;
 }
 
 Button& MakeBlankButton(Node& parent, std::string name, Tone tone, const Place& place) {

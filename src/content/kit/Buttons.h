@@ -15,8 +15,8 @@ namespace kit {
 Button& AddButton(Node& node);
 /// Lets the back key press it while its popup is the top one.
 void AddBackKey(Button& button);
-/// Reports each of its clicks.
-void Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id);
+/// Reports each of its clicks; returns the button.
+Button& Track(Button& button, ZazeVazeSample::AnalyticID::ScreenID screen, ZazeVazeSample::AnalyticID::ButtonID id);
 
 /// A raised button with nothing on it yet.
 Button& MakeBlankButton(Node& parent, std::string name, Tone tone, const Place& place);

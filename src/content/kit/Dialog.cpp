@@ -42,14 +42,14 @@ Dialog MakeDialog(Node& root, std::string_view title, Tone tone) {
   Node& body = MakeColumn(panel, "Body", 28);
   Node& footer = MakeRow(panel, "Footer", 36);
   Label& label = MakeRibbon(panel, title, tone, At(Top, {0, 0}, {640, 160}));
-  label.GetNode().Parent()->Add<LayoutElement>().ignoreLayout = true;
+  IgnoreLayout(*label.GetNode().Parent());
   return {panel, label, body, footer, AddPopupAnimator(root, panel, &dim)};
 }
 
 Button& MakeCloseButton(const Dialog& dialog, BackKey backKey) {
   Button& button = MakeSquareButton(dialog.panel, "Close", "close", Pink, At(TopRight, {-36, -22}, {124, 124}));
   if (backKey == BackKey::Presses) AddBackKey(button);
-  button.GetNode().Add<LayoutElement>().ignoreLayout = true;
+  IgnoreLayout(button.GetNode());
   return button;
 }
 

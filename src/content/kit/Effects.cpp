@@ -1,6 +1,7 @@
 #include "content/kit/Effects.h"
 
 #include "content/kit/Parts.h"
+#include "engine/motion/Skeleton.h"
 
 namespace kit {
 namespace {
@@ -29,6 +30,15 @@ void AddPulse(Node& node, float amount) {
 void AddBob(Node& node, float height, float seconds) {
   const float y = node.AnchoredPosition().y;
   AddLoop(node, {.length = seconds, .tracks = {{node, Y, {{0, y}, {seconds / 2, y + height}, {seconds, y}}}}});
+}
+
+void AnimateInRealTime(Node& root) {
+  std::vector<Ref<Animator>> animators;
+  root.CollectInChildren(animators);
+  for (const Ref<Animator>& animator : animators) animator->realTime = true;
+  std::vector<Ref<Skeleton>> skeletons;
+  root.CollectInChildren(skeletons);
+  for (const Ref<Skeleton>& skeleton : skeletons) skeleton->realTime = true;
 }
 
 Node& MakeSunburst(Node& parent, Vec2 position, float radius, Color color) {

@@ -15,6 +15,8 @@ Animator& AddLoop(Node& node, AnimationClip clip);
 void AddPulse(Node& node, float amount = 0.05F);
 /// Floats up and down.
 void AddBob(Node& node, float height = 10, float seconds = 1.6F);
+/// Keeps the clips and skeletons that are under the node by now moving while game time stands.
+void AnimateInRealTime(Node& root);
 
 /// Slowly turning rays behind a prize.
 Node& MakeSunburst(Node& parent, Vec2 position, float radius, Color color = Yellow.face.WithAlpha(0.28F));

@@ -56,6 +56,11 @@ Node& MakeColumn(Node& parent, std::string name, float spacing, const Place& pla
   return MakeLine(parent, std::move(name), Axis::Vertical, spacing, place);
 }
 
+Node& IgnoreLayout(Node& node) {
+  node.Add<LayoutElement>().ignoreLayout = true;
+  return node;
+}
+
 ScrollView& MakeScrollView(Node& parent, std::string name, Axis axis, const Place& place) {
   const bool vertical = axis == Axis::Vertical;
   Node& node = MakeBlocker(parent, std::move(name), place).GetNode();

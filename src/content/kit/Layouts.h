@@ -19,6 +19,8 @@ Node& MakeAboveBanner(Node& parent, std::string name);
 /// Lines its children up around its middle, each at its own size, and is as large as they are together.
 Node& MakeRow(Node& parent, std::string name, float spacing, const Place& place = {});
 Node& MakeColumn(Node& parent, std::string name, float spacing, const Place& place = {});
+/// Leaves a child of a row or column where it was put; returns it.
+Node& IgnoreLayout(Node& node);
 
 /// A masked view whose content grows along the axis from the top or left, once it has a layout group. A vertical one
 /// shows where it is with a thread along its right edge. Inside another view, it leaves the drags across its

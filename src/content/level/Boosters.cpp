@@ -51,9 +51,8 @@ ItemBooster& MakeBoosterButton(Node& parent, ItemResourceType type, ButtonID id,
   Node& node = kit::MakeRect(parent, std::string(NameOf(type)), kit::At(edge, kButton * (kit::Middle - edge), kButton));
   auto& booster = node.Add<ItemBooster>();
   booster.BoosterType = type;
-  booster._btnBooster = kit::AddButton(node);
+  booster._btnBooster = kit::Track(kit::AddButton(node), ScreenID::gameplay, id);
   booster._buttonScaler = node.Get<ZazeVaze::ButtonScaler>();
-  node.Add<ScreenAnalytics>(ScreenID::gameplay, id);
 
   Node& body = kit::MakeRect(node, "Body");
   booster._animator = AddBeckoning(body);
@@ -128,7 +127,7 @@ void BuildUnlockBooster(Node& root) {
   popup.boosterNameIcon = kit::MakeRect(dialog.body, "Name", kit::Sized(0, 0)).Add<Image>();
   popup._txtUsing = kit::MakeParagraph(dialog.body, "Using", "");
   popup.getButton = kit::MakeButton(dialog.footer, "Get it", kit::Green, kit::Sized(460, 160));
-  popup.getButton->GetNode().Add<ScreenAnalytics>(ScreenID::unlock_booster, ButtonID::get_it);
+  kit::Track(*popup.getButton, ScreenID::unlock_booster, ButtonID::get_it);
 }
 
 }  // namespace content

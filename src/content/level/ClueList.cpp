@@ -19,29 +19,24 @@ constexpr Color kMidnight = Color::Hex(0x160D28);
 /// Shows on cream and on midnight alike.
 constexpr Color kRule = Color::Hex(0xB89B80, 0.35F);
 
-Node& Overlay(Node& node) {
-  node.Add<LayoutElement>().ignoreLayout = true;
-  return node;
-}
-
 Node& MakeEraseGround(Node& row, std::string name, float alpha) {
   Node& ground =
       kit::MakeShape(row, std::move(name), kit::Shape::Well, kit::Pink.face.WithAlpha(alpha), kit::Fill(12, 4, 26, 4))
           .GetNode();
   ground.SetActive(false);
-  return Overlay(ground);
+  return kit::IgnoreLayout(ground);
 }
 
 void AddMarks(Node& row, ClueItem& clue) {
   const kit::Place place = kit::At(kit::Right, {-72, 0}, {64, 64});
-  clue._checkContent = Overlay(kit::MakePicture(row, "Icons/ring", place).GetNode());
+  clue._checkContent = kit::IgnoreLayout(kit::MakePicture(row, "Icons/ring", place).GetNode());
   clue._check = kit::MakePicture(*clue._checkContent, "Icons/check", kit::Fill(-2)).GetNode();
   AnimationClip stamp{.length = 0.2F};
   stamp.tracks.push_back({clue._check, AnimationClip::Property::Scale, {{0, 0.3F}, {0.2F, 1, Ease::OutBack}}});
   clue._check->Add<Animator>().AddState("stamp", std::move(stamp));
   clue._check->SetActive(false);
 
-  clue._checkEraseContent = Overlay(kit::MakePicture(row, "Icons/erase", place).GetNode());
+  clue._checkEraseContent = kit::IgnoreLayout(kit::MakePicture(row, "Icons/erase", place).GetNode());
   kit::AddPulse(*clue._checkEraseContent, 0.18F);
   clue._checkEraseContent->SetActive(false);
 }
@@ -57,7 +52,7 @@ void BuildClueRow(Node& root) {
 
   clue._evenBg = MakeEraseGround(root, "EvenGround", 0.08F);
   clue._oddBg = MakeEraseGround(root, "OddGround", 0.04F);
-  Overlay(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
+  kit::IgnoreLayout(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
 
   clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));
   clue._text->raycastTarget = true;
@@ -66,7 +61,7 @@ void BuildClueRow(Node& root) {
   names.item = clue;
 
   AddMarks(root, clue);
-  clue._btnClick = kit::AddButton(Overlay(kit::MakeRect(root, "EraseClue")));
+  clue._btnClick = kit::AddButton(kit::IgnoreLayout(kit::MakeRect(root, "EraseClue")));
   kit::Track(*clue._btnClick, ZazeVazeSample::AnalyticID::ScreenID::gameplay,
              ZazeVazeSample::AnalyticID::ButtonID::select);
   clue._btnClick->SetActive(false);

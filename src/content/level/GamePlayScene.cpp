@@ -15,7 +15,6 @@
 #include "gameplay/scenes/SceneLoadManager.h"
 #include "services/ads/API.h"
 #include "services/analytics/ScreenAnalytics.h"
-#include "services/app/CanvasDetechBanner.h"
 
 using namespace ProjectTemplate;
 using namespace ZazeVaze;
@@ -105,8 +104,7 @@ void AddTopBar(Node& parent, GameplayMenu& menu) {
 
   const auto addButton = [&](std::string name, std::string_view icon, kit::Tone tone, float x, ButtonID id) -> Button& {
     Button& button = kit::MakeSquareButton(bar, std::move(name), icon, tone, kit::At(kit::Right, {x, 0}, {128, 128}));
-    button.GetNode().Add<ScreenAnalytics>(ScreenID::gameplay, id);
-    return button;
+    return kit::Track(button, ScreenID::gameplay, id);
   };
   menu._removeAdsBtn = addButton("RemoveAds", "no_ads", kit::Yellow, -238, ButtonID::remove_ads);
   menu._btnSetting = addButton("Settings", "gear", kit::Blue, -94, ButtonID::setting);
@@ -170,11 +168,8 @@ void BuildGamePlayScene(Node& scene) {
   AddStage(AddLevelCanvas(scene, frame), menu);
   AddTopBar(root, menu);
 
-  Node& table = kit::MakeRect(root, "Table");
-  if (!API::Instance()->IsRemoveAds()) kit::Put(table, kit::Fill(0, 0, 0, kit::kBannerHeight));
-  auto& banner = table.Add<CanvasDetechBanner>();
-  banner.rectTransform = table;
-  banner.bottom = kit::kBannerHeight;
+  Node& table = kit::MakeAboveBanner(root, "Table");
+  if (API::Instance()->IsRemoveAds()) kit::Put(table, kit::Fill());  // At once, so that nothing is seen to move.
   const Vec2 boosters{kBoostersWidth, kBarHeight};
   AddBoosterButtons(table, kit::At(kit::BottomRight, (Vec2(kMargin, kGap) + boosters / 2.0F) * Vec2(-1, 1), boosters),
                     menu);

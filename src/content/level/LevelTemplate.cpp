@@ -124,8 +124,9 @@ void BuildLevel(Node& root, const JsonView& level) {
   controller.catScale = level["catScale"].Or(1.0F);
   if (controller.catScale <= 0) level["catScale"].Fail("expected more than 0");
 
-  for (const JsonView& picture : level["picture"].Items())
+  for (const JsonView& picture : level["picture"].Items()) {
     AddPicture(picture["front"].Or(false) ? front : behind, picture);
+  }
   for (const JsonView& seat : level["seats"].Items()) AddSeat(seats, above, seat, controller.catScale);
   controller.GatherSeats();
   SortByDepth(seats);

@@ -2,7 +2,6 @@
 
 #include "content/kit/Kit.h"
 #include "engine/Engine.h"
-#include "engine/ui/Layout.h"
 #include "foundation/events/EventDispatcher.h"
 #include "platform/System.h"
 #include "presentation/buttons/ButtonScaler.h"
@@ -48,8 +47,7 @@ Button& MakeSwitch(Node& parent, std::string_view caption, std::string_view icon
 
 /// It sits behind the ribbon, and looks over it.
 void MakePeekingCat(const Dialog& dialog) {
-  Node& perch = MakeRect(dialog.panel, "Perch", At(Top, {0, 190}, {0, 0}));
-  perch.Add<LayoutElement>().ignoreLayout = true;
+  Node& perch = IgnoreLayout(MakeRect(dialog.panel, "Perch", At(Top, {0, 190}, {0, 0})));
   perch.SetAsFirstSibling();
   MakeCat(perch, "idle", {"cat2_1", "headphones"}, 1.5F);
 }

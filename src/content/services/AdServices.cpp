@@ -1,7 +1,6 @@
 #include "content/services/AdServices.h"
 
 #include "content/kit/Kit.h"
-#include "engine/motion/Skeleton.h"
 #include "engine/ui/EventSystem.h"
 #include "presentation/buttons/AndroidBackButton.h"
 #include "services/ads/API.h"
@@ -25,16 +24,6 @@ using ZazeVazeSample::AnalyticID::ScreenID;
 
 /// Where a network's own ads would be: above everything of the game's.
 constexpr int kPlaceholderOrder = 900;
-
-/// All of this is seen while game time stands.
-void AnimateInRealTime(Node& root) {
-  std::vector<Ref<Animator>> animators;
-  root.CollectInChildren(animators);
-  for (const Ref<Animator>& animator : animators) animator->realTime = true;
-  std::vector<Ref<Skeleton>> skeletons;
-  root.CollectInChildren(skeletons);
-  for (const Ref<Skeleton>& skeleton : skeletons) skeleton->realTime = true;
-}
 
 /// A canvas that, once switched on, keeps all input from what lies beneath it.
 Node& MakeShield(Node& parent, std::string name, int order) {
@@ -156,7 +145,7 @@ void AddAdServices(Node& root) {
   version.Add<NewVersionChecker>().newVersionUpdatePopup = MakeNewVersionPopup(version);
 }
 
-void AddAdTemplates(Catalog& catalog) {
+void RegisterAdTemplates(Catalog& catalog) {
   catalog.templates["BannerAdsFake"] = BuildBannerAdsFake;
   catalog.templates["FullScreenAdsFake"] = BuildFullScreenAdsFake;
   catalog.templates["UI/NativeFull"] = BuildNativeFull;

@@ -8,6 +8,6 @@ namespace content {
 void AddAdServices(Node& root);
 
 /// The placeholder ads and the native-ad screen.
-void AddAdTemplates(Catalog& catalog);
+void RegisterAdTemplates(Catalog& catalog);
 
 }  // namespace content

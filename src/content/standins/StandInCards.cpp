@@ -32,18 +32,20 @@ void BuildBanner(Node& root) {
 
 void BuildMrec(Node& root) {
   Node& view = MakeView(root, Sized(780, 650));
-  MakeCat(view, "sleep", {"cat2_2"}, 1.6F, {0, 70}).SkeletonComponent()->realTime = true;
+  MakeCat(view, "sleep", {"cat2_2"}, 1.6F, {0, 70});
   MakeText(view, "Mark", "Test ad", Plain(48, TextAlign::Center, kStripText), BottomBand(50, 80));
+  AnimateInRealTime(view);
 }
 
 void MakeCommercial(Node& parent) {
   Node& picture = MakeRect(parent, "Commercial", At({0, 170}, {0, 0}));
-  MakeSunburst(picture, {0, 0}, 820, White.WithAlpha(0.55F)).Get<Animator>()->realTime = true;
+  MakeSunburst(picture, {0, 0}, 820, White.WithAlpha(0.55F));
   MakePicture(picture, "Home/cushion", At({0, -300}, {705, 285}));
-  MakeCat(picture, "sleep", {"cat2_2"}, 2.6F, {0, 10}).SkeletonComponent()->realTime = true;
+  MakeCat(picture, "sleep", {"cat2_2"}, 2.6F, {0, 10});
   MakePicture(picture, "Home/yarn", At({-370, -430}, {216, 136}));
   MakeText(picture, "Slogan", "Try a nap today!", Outlined(104), At({0, 500}, {1000, 140}));
   MakeText(picture, "SmallPrint", "Free, and loved by ten cats in ten.", Plain(48), At({0, -570}, {1000, 70}));
+  AnimateInRealTime(picture);
 }
 
 void MakeRewardStatus(Node& parent) {
@@ -89,7 +91,7 @@ void BuildNotice(Node& root) {
 
 }  // namespace
 
-void AddStandInCards(Catalog& catalog) {
+void RegisterStandInCards(Catalog& catalog) {
   catalog.templates["StandIns/Banner"] = BuildBanner;
   catalog.templates["StandIns/Mrec"] = BuildMrec;
   catalog.templates["StandIns/FullScreenAd"] = BuildFullScreenAd;

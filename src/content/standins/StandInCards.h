@@ -5,6 +5,6 @@
 namespace content {
 
 /// The test ads and the test store's sheet, under "StandIns/". The stand-ins find their parts by the nodes' names.
-void AddStandInCards(Catalog& catalog);
+void RegisterStandInCards(Catalog& catalog);
 
 }  // namespace content

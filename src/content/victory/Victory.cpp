@@ -18,10 +18,7 @@ using enum AnimationClip::Property;
 constexpr Vec2 kPillow{0, -90}, kBanner{0, 290}, kBox{0, -90};
 constexpr float kButtonsY = -670, kButtonHeight = 180;
 
-Button& Tracked(Button& button, ButtonID id) {
-  kit::Track(button, ScreenID::victory, id);
-  return button;
-}
+Button& Tracked(Button& button, ButtonID id) { return kit::Track(button, ScreenID::victory, id); }
 
 /// Makes a node spring up each time it is shown.
 void AddEntrance(Node& node, float delay = 0) {
