@@ -26,7 +26,9 @@ constexpr int kColumns = 4;
 constexpr Vec2 kCard{240, 272};
 constexpr float kCatSize = 0.72F;
 constexpr float kGap = 16, kWidth = kColumns * (kCard.x + kGap) - kGap;
-constexpr float kHeaderTop = 20, kHeaderHeight = 540, kTuck = 20;
+constexpr float kHeaderTop = 20, kHeaderHeight = 540;
+/// How far the cards slide on under the header: past its round corners.
+constexpr float kTuck = 70;
 
 void BuildCard(Node& root) {
   // Culling switches all of a card's children on and off, so what has a state of its own lies one level down.
@@ -93,6 +95,7 @@ void MakeHeader(Node& page, CollectionPopup& album) {
   const auto& table = LevelThemeInfoCollection::Instance();
   const kit::Place place = kit::At(kit::Top, {0, -kHeaderTop - kHeaderHeight / 2}, {kWidth, kHeaderHeight});
   Node& header = kit::MakeShape(page, "Header", kit::Shape::Dialog, kit::Cream, place).GetNode();
+  header.Get<Image>()->raycastTarget = true;
   kit::MakeText(header, "Title", "Cat album", kit::Plain(72, TextAlign::Left), kit::TopBand(32, 90, 56));
 
   Node& count = kit::MakeRow(header, "Count", 4, {kit::TopRight, kit::TopRight, kit::Right, {-56, -78}});
@@ -134,7 +137,6 @@ void BuildCloseUp(Node& root) {
 }  // namespace
 
 void BuildAlbumPage(Node& page) {
-  // The cards slide away under the header.
   ScrollView& list =
       kit::MakeScrollView(page, "Cats", Axis::Vertical, kit::Fill(0, kHeaderTop + kHeaderHeight - kTuck, 0, 0));
   auto& grid = list.content->Add<GridLayoutGroup>();
