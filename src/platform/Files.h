@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,11 @@ class Files {
   virtual void Remove(const std::string& path) = 0;
   /// The names of the files directly in a folder, sorted; none when there is no such folder.
   virtual std::vector<std::string> List(const std::string& folder) = 0;
+
+  /// Has `change` rewrite that file, perhaps on another thread. The calls above behave as if it had been made already.
+  virtual void ChangeSoon(const std::string& /*path*/, std::function<void()> change) { change(); }
+  /// Returns when all such changes have been made.
+  virtual void AwaitChanges() {}
 };
 
 }  // namespace platform

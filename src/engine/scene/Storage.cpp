@@ -52,6 +52,16 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
   }
 }
 
+void WriteFileSoon(const std::string& path, std::string bytes, std::string name) {
+  Engine::Host().files.ChangeSoon(path, [path, bytes = std::move(bytes), name = std::move(name)] {
+    try {
+      WriteFileSafely(path, bytes);
+    } catch (const platform::FileError& error) {
+      Log::Error("{} : {}", name, error.what());
+    }
+  });
+}
+
 int Preferences::GetInt(const std::string& key, int fallback) {
   const nlohmann::json values = ReadPreferences();
   const auto value = values.find(key);
@@ -61,9 +71,5 @@ int Preferences::GetInt(const std::string& key, int fallback) {
 void Preferences::SetInt(const std::string& key, int value) {
   nlohmann::json values = ReadPreferences();
   values[key] = value;
-  try {
-    WriteFileSafely(PreferencesPath(), values.dump());
-  } catch (const platform::FileError& error) {
-    Log::Error(error.what());
-  }
+  WriteFileSoon(PreferencesPath(), values.dump(), key);
 }

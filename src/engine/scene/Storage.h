@@ -14,6 +14,8 @@ std::optional<std::string> ReadFilePatiently(platform::Files& files, const std::
 
 /// Replaces a file so that, whatever goes wrong, it holds either its old bytes or the new. Throws platform::FileError.
 void WriteFileSafely(const std::string& path, std::string_view bytes);
+/// The same without holding up the frame. A failure is logged under the name.
+void WriteFileSoon(const std::string& path, std::string bytes, std::string name);
 
 /// The device's small key-value store. Failures are logged.
 class Preferences {

@@ -1,7 +1,8 @@
 #include "foundation/save/SaveFile.h"
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Storage.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -25,11 +26,7 @@ std::optional<std::string> SaveFile::Read(std::string_view key) {
 }
 
 void SaveFile::Write(std::string_view key, std::string_view text) {
-  try {
-    WriteFileSafely(Path(key), ToByte(text));
-  } catch (const platform::FileError& error) {
-    Log::Error("{} : {}", key, error.what());
-  }
+  WriteFileSoon(Path(key), ToByte(text), std::string(key));
 }
 
 std::string_view SaveFile::GetUDID() {

@@ -1,5 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -24,14 +26,21 @@ std::uint64_t RandomSeed() {
   return std::uniform_int_distribution<std::uint64_t>()(chance);
 }
 
+/// Left to itself, the C library learns from the first large picture to keep all that are freed after it.
+void GiveLargeBlocksBack() {
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const Settings& settings)
-    : _files(settings.dataFolder.empty() ? DefaultDataFolder() : settings.dataFolder, DiskFiles::Flush::Always),
+    : _files(settings.dataFolder.empty() ? DefaultDataFolder() : settings.dataFolder),
       _lock(_files.DataFolder()),
       _window(settings.size, settings.keepSize, settings.paced),
       _system(_files, RandomSeed(), settings.verbose),
       _paced(settings.paced) {
+  GiveLargeBlocksBack();
   _sound.Open();
   const std::string icon = _files.AssetFolder() + kIcon;
   const std::optional<std::string> picture = _files.Read(icon);

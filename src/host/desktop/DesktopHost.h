@@ -4,7 +4,6 @@
 #include <string>
 
 #include "host/common/Device.h"
-#include "host/common/DiskFiles.h"
 #include "host/common/FolderLock.h"
 #include "host/common/Internet.h"
 #include "host/common/LocalSystem.h"
@@ -15,6 +14,7 @@
 #include "host/desktop/ThreadPool.h"
 #include "host/desktop/Window.h"
 #include "host/desktop/WindowControls.h"
+#include "host/desktop/WriteBehindFiles.h"
 #include "platform/Vibrator.h"
 
 namespace host {
@@ -58,7 +58,7 @@ class DesktopHost final : public Device {
     void Cancel() override {}
   };
 
-  DiskFiles _files;
+  WriteBehindFiles _files;
   FolderLock _lock;
   Loudspeaker _sound;
   Window _window;
