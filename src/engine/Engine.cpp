@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/Workers.h"
 
 namespace {
@@ -47,6 +48,7 @@ Engine::~Engine() {
   _host.workers.Cancel();
   Stage::Get().Close();
   _host.workers.Cancel();
+  _host.files.AwaitChanges();
   PerRunBase::ResetAll();
   running = nullptr;
 }
@@ -61,7 +63,7 @@ void Engine::Update(double seconds) {
   Time::Advance(seconds);
   MainThread::RunPosted();
   if (stage.RunRequests()) {
-    Renderer::Trim();
+    Renderer::Forget();
     LayOut();
   }
   stage.RunFirstFrames();

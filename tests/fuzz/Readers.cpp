@@ -74,7 +74,7 @@ void Readers::Feed(std::string_view reader, const std::string& bytes) {
   if (_scratch) {
     _scratch->Destroy();
     Step();
-    Renderer::Trim();
+    Renderer::Forget();
   }
   Require(Log::Faults() == faults, "no exception reaches the frame loop");
 }

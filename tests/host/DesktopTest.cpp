@@ -24,7 +24,7 @@ void AddQuad(DrawList& frame, const Affine& place, TextureId texture, std::uint8
   frame.indices.insert(frame.indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
-/// Turned, stretched, mirrored, clipped and see-through, with corners between pixels.
+/// Turned, stretched, mirrored, clipped, see-through and faded as one, with corners between pixels.
 void DrawTestCard(Screen& screen) {
   Bitmap checks{8, 8};
   for (int i = 0; i < 64; ++i) {
@@ -40,6 +40,9 @@ void DrawTestCard(Screen& screen) {
   AddQuad(frame, Affine::From({60.3F, 10.6F}, 25, {130, 110}), texture, 255, whole);
   AddQuad(frame, Affine::From({190.2F, 180.7F}, 0, {-170, 90}), texture, 160, {40, 190, 100, 60});
   AddQuad(frame, Affine::From({-30, 300}, -10, {300, 70}), 0, 128, whole);
+  AddQuad(frame, Affine::From({110, 290}, 0, {50, 40}), 0, 255, whole);
+  AddQuad(frame, Affine::From({130, 310}, 0, {50, 60}), texture, 255, {0, 0, 170, 360});
+  frame.sheets.push_back({3, 5, 0.6F, {110, 290, 70, 80}});
   screen.Draw(frame);
 }
 

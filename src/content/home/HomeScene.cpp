@@ -80,6 +80,8 @@ void BuildHomeScene(Node& scene) {
   CanvasManager& screens = AddSceneFrame(scene, kit::Sky, eMusicName::BG_Home).screens;
   screens.Serializers.uiAsset = {{eUIName::SettingPopup, eUIType::Popup, BuildHomeSettingPopup}};
   screens.startMenu = {"HomeMenu"};
+  screens.expected = {eUIName::SettingPopup,        eUIName::RefillHeart,      eUIName::RemoveAdsPopup,
+                      eUIName::CollectionShowPopup, eUIName::CollectChestStar, eUIName::AddItemEffectPopup};
 }
 
 }  // namespace

@@ -158,6 +158,10 @@ void AddWinEffects(Node& parent, GameplayMenu& menu) {
 
 void BuildGamePlayScene(Node& scene) {
   const SceneFrame frame = AddSceneFrame(scene, kit::Peach, eMusicName::BG_Ingame);
+  frame.screens.expected = {eUIName::UnlockBooster, eUIName::VictoryPopup,    eUIName::SettingPopup,
+                            eUIName::RevivePopup,   eUIName::AreYouSurePopup, eUIName::LosePopup,
+                            eUIName::RefillHeart,   eUIName::MoreBoosterPoup, eUIName::ShopPopup,
+                            eUIName::RemoveAdsPopup};
   AddGameManager(scene);
 
   Node& root = kit::MakeRect(frame.canvas, "GameplayMenu", kit::Fill());

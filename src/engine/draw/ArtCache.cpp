@@ -75,16 +75,13 @@ const Raster* ArtCache::RasterOf(const Sprite& sprite, Vec2 texels, RasterUse us
   texels = WholeTexels(texels);
   Raster* raster = Nearest(picture.rasters, texels, use);
   if (!raster) raster = Rasterize(picture, texels, use);
-  if (!raster) return nullptr;
-  raster->usedIn = _period;
-  return raster->tile.texture != 0 ? raster : nullptr;
+  return raster && raster->tile.texture != 0 ? raster : nullptr;
 }
 
 const GlyphRaster& ArtCache::GlyphOf(char32_t letter, int pixelsPerEm, int outline) {
   const std::uint64_t key = std::uint64_t{letter} << 32 | static_cast<std::uint32_t>(pixelsPerEm << 16 | outline);
   const auto [entry, isNew] = _glyphs.try_emplace(key);
   GlyphRaster& raster = entry->second;
-  raster.usedIn = _period;
   if (!isNew) return raster;
 
   const platform::Glyph glyph = Font::Rasterize(letter, pixelsPerEm, outline);
@@ -103,20 +100,14 @@ void ArtCache::FollowDensity() {
   _screenDensity = density;
   if (density == _density || (_density != 0 && _framesAtDensity < kFramesToNewDensity)) return;
   _density = density;
-  for (Picture& picture : _pictures) picture.rasters.clear();
-  _glyphs.clear();
+  Forget();
   _atlas.Clear();
 }
 
-void ArtCache::Trim() {
-  const auto release = [&](const auto& raster) {
-    if (raster.usedIn == _period) return false;
-    _atlas.Remove(raster.tile);
-    return true;
-  };
-  for (Picture& picture : _pictures) std::erase_if(picture.rasters, release);
-  std::erase_if(_glyphs, [&](const auto& entry) { return release(entry.second); });
-  ++_period;
+void ArtCache::Forget() {
+  for (Picture& picture : _pictures) picture.rasters.clear();
+  _glyphs.clear();
+  _atlas.Empty();
 }
 
 Raster* ArtCache::Rasterize(Picture& picture, Vec2 texels, RasterUse use) {

@@ -20,14 +20,12 @@ struct Raster {
   Vec2 size{};                  ///< Texels of the whole picture.
   Rect ink;                     ///< What the tile holds of it, in fractions from the bottom left.
   std::optional<Color> centre;  ///< Sliced: the colour within the border, if there is only one.
-  int usedIn = 0;
 };
 
 /// A letter at one size.
 struct GlyphRaster {
   Tile tile;
   Rect box;  ///< Texels from the pen, y up.
-  int usedIn = 0;
 };
 
 /// The pictures and letters of a run, and the pixels that were made of them.
@@ -46,8 +44,8 @@ class ArtCache {
   void FollowDensity();
   /// The density that the art is made for.
   float Density() const { return _density; }
-  /// Frees what was not used since the call before.
-  void Trim();
+  /// Frees all pixels.
+  void Forget();
 
  private:
   struct Picture {
@@ -66,7 +64,6 @@ class ArtCache {
   std::map<std::string, Source, std::less<>> _sources;
   std::vector<Picture> _pictures;
   std::unordered_map<std::uint64_t, GlyphRaster> _glyphs;
-  int _period = 0;  // Counts the trims.
   float _density = 0, _screenDensity = 0;
   int _framesAtDensity = 0;
 };

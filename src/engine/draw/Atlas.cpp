@@ -10,8 +10,16 @@ constexpr int kWhiteSide = 4;
 
 int PageSide(const platform::Screen& screen) { return screen.Size().y * screen.Density() > 1500 ? 2048 : 1024; }
 
+/// Large enough for a whole scene, since each step from one page to another in a frame costs a batch.
+int FirstPageSide(const platform::Screen& screen) {
+  constexpr float kScreenHeights = 1.6F;
+  constexpr int kLongestSide = 4096;
+  const auto side = static_cast<int>(kScreenHeights * screen.Size().y * screen.Density());
+  return std::clamp(side, PageSide(screen), kLongestSide);
+}
+
 bool IsLarge(int width, int height, int pageSide) {
-  return width > pageSide * 3 / 4 || height > pageSide / 3 || width * height > pageSide * pageSide / 12;
+  return width > pageSide * 3 / 4 || height > pageSide / 6 || width * height > pageSide * pageSide / 12;
 }
 
 }  // namespace
@@ -23,24 +31,21 @@ Tile Atlas::Add(const platform::Bitmap& bitmap, const TexelRect& part, Surround 
   Tile tile{.opaque = Bitmaps::IsOpaque(texels)};
   if (!tile.opaque) Bitmaps::Bleed(texels);
 
-  Sheet& sheet = Place(texels.width, texels.height, tile.place);
-  ++sheet.tiles;
-  _screen->UpdateTexture(sheet.texture, tile.place.x, tile.place.y, texels);
-  const Vec2 corner(tile.place.x + 1, tile.place.y + 1);
+  TexelRect place;
+  const Sheet& sheet = Place(texels.width, texels.height, place);
+  _screen->UpdateTexture(sheet.texture, place.x, place.y, texels);
+  const Vec2 corner(place.x + 1, place.y + 1);
   tile.texture = sheet.texture;
   tile.uv = Rect::Between(corner / sheet.size, (corner + Vec2(part.width, part.height)) / sheet.size);
   return tile;
 }
 
-void Atlas::Remove(const Tile& tile) {
-  const auto sheet = std::ranges::find(_sheets, tile.texture, &Sheet::texture);
-  if (sheet == _sheets.end()) return;
-  if (--sheet->tiles > 0) {
-    sheet->packer->GiveBack(tile.place);
-  } else {
-    _screen->DestroyTexture(sheet->texture);
-    _sheets.erase(sheet);
-  }
+void Atlas::Empty() {
+  std::erase_if(_sheets, [this](const Sheet& sheet) {
+    if (!sheet.isFirstPage) _screen->DestroyTexture(sheet.texture);
+    return !sheet.isFirstPage;
+  });
+  for (Sheet& page : _sheets) StartPage(page);
 }
 
 void Atlas::Clear() {
@@ -66,7 +71,11 @@ Atlas::Sheet& Atlas::Place(int width, int height, TexelRect& place) {
       return sheet;
     }
   }
-  Sheet& page = AddPage(side);
+  const bool isFirst = std::ranges::none_of(_sheets, &Sheet::isFirstPage);
+  const int newSide = isFirst ? FirstPageSide(*_screen) : side;
+  Sheet& page = AddSheet(newSide, newSide);
+  page.isFirstPage = isFirst;
+  StartPage(page);
   place = page.packer->Take(width, height).value();
   return page;
 }
@@ -75,10 +84,8 @@ Atlas::Sheet& Atlas::AddSheet(int width, int height) {
   return _sheets.emplace_back(Sheet{_screen->CreateTexture(width, height), Vec2(width, height)});
 }
 
-Atlas::Sheet& Atlas::AddPage(int side) {
-  Sheet& page = AddSheet(side, side);
-  page.packer.emplace(side).Take(kWhiteSide, kWhiteSide);
+void Atlas::StartPage(Sheet& page) {
+  page.packer.emplace(static_cast<int>(page.size.x)).Take(kWhiteSide, kWhiteSide);
   const platform::Bitmap white{kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255)};
   _screen->UpdateTexture(page.texture, 0, 0, white);
-  return page;
 }

@@ -11,7 +11,6 @@ struct Tile {
   platform::TextureId texture = 0;  ///< 0 when the picture shows nothing.
   Rect uv;
   bool opaque = false;
-  TexelRect place;  ///< With its border.
 };
 
 /// The textures. Small pictures share pages, so that most of a frame is one batch; a large one has its own.
@@ -24,7 +23,9 @@ class Atlas {
 
   /// Stores a part of a bitmap within a border, which keeps its neighbours from showing through the filter.
   Tile Add(const platform::Bitmap& bitmap, const TexelRect& part, Surround surround);
-  void Remove(const Tile& tile);
+  /// Drops all tiles, but keeps the first page to fill again.
+  void Empty();
+  /// Drops all textures.
   void Clear();
   /// Where a page has a white texel, with which flat colour can join its batch; nothing for other textures.
   std::optional<Vec2> White(platform::TextureId texture) const;
@@ -34,12 +35,12 @@ class Atlas {
     platform::TextureId texture = 0;
     Vec2 size{};
     std::optional<ShelfPacker> packer;  // Only on a page.
-    int tiles = 0;
+    bool isFirstPage = false;
   };
 
   Sheet& Place(int width, int height, TexelRect& place);
   Sheet& AddSheet(int width, int height);
-  Sheet& AddPage(int side);
+  void StartPage(Sheet& page);
 
   platform::Screen* _screen = nullptr;
   std::vector<Sheet> _sheets;

@@ -11,6 +11,7 @@
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ struct State {
 };
 
 PerRun<State> state;
+
+bool StandsAlone() { return Time::Frame() > state->drawnFrame + 2; }
 
 bool HasArea(const Affine& transform) {
   return transform.xAxis.x * transform.yAxis.y != transform.xAxis.y * transform.yAxis.x;
@@ -38,7 +41,7 @@ void ListWithAncestors(Node* node, std::unordered_set<const Node*>& listed, std:
 void Renderer::Draw() {
   platform::Screen& screen = Engine::Host().screen;
   const Ref<Camera> camera = Camera::Main();
-  const bool atRest = Time::Frame() > state->drawnFrame + 2;
+  const bool atRest = StandsAlone();
   state->drawnFrame = Time::Frame();
   ArtCache::Instance().FollowDensity();
   state->batcher.Begin(screen.Size(), camera ? camera->background : Color());
@@ -52,6 +55,8 @@ void Renderer::Draw() {
   }
   screen.Draw(state->batcher.Frame());
 }
+
+bool Renderer::IsLive() { return state->drawnFrame >= 0 && !StandsAlone(); }
 
 void Renderer::Prepare(Node& root) {
   ArtCache::Instance().FollowDensity();
@@ -68,7 +73,17 @@ void Renderer::Prepare(Node& root) {
   }
 }
 
-void Renderer::Trim() { ArtCache::Instance().Trim(); }
+void Renderer::Prepare(const Template& from, Node& parent) {
+  Node& backstage = parent.AddChild("Backstage");
+  backstage.SetActive(false);
+  backstage.Stretch();
+  backstage.Destroy();  // At the end of the frame, even if the template throws.
+  Node& root = backstage.Instantiate(from);
+  Layout::Rebuild(root);
+  Prepare(root);
+}
+
+void Renderer::Forget() { ArtCache::Instance().Forget(); }
 
 std::vector<Node*> Renderer::NodesInOrder() {
   std::vector<Node*> nodes;

@@ -9,10 +9,14 @@ class Renderer {
  public:
   /// Draws one frame on the host's screen.
   static void Draw();
+  /// Frames are being drawn one after another, so that a slow one would be seen.
+  static bool IsLive();
   /// Makes the pixels of everything under a node, inactive or not.
   static void Prepare(Node& root);
-  /// Lets go of art that no scene uses any more. The engine calls it when a scene was replaced.
-  static void Trim();
+  /// The same for what a template would show under that node. None of its hooks runs.
+  static void Prepare(const Template& from, Node& parent);
+  /// Lets go of all art. The engine calls it when a scene was replaced; what is still shown is made again.
+  static void Forget();
   /// Every active node, parents first, in drawing order.
   static std::vector<Node*> NodesInOrder();
   /// The nodes whose raycast targets lie under a screen point, front first. Masks and groups are heeded.

@@ -40,18 +40,23 @@ void Skeleton::Initialize() {
 
 void Skeleton::SetSkin(const Skin& skin) {
   if (!_built) throw std::logic_error("A skin was set on a skeleton that is not ready");
-  Skin whole = _built->baseSkin;
+  _looks = LooksOf(*_built, skin);
+  _skinName = skin.name;
+}
+
+std::vector<Skeleton::Look> Skeleton::LooksOf(const SkeletonData& data, const Skin& skin) {
+  Skin whole = data.baseSkin;
   whole.Add(skin);
-  std::vector<int> pictures(_built->parts.size(), SkeletonPose::kNothing);
+  std::vector<int> pictures(data.parts.size(), SkeletonPose::kNothing);
   for (const Skin::Entry& entry : whole.entries) pictures.at(entry.part) = entry.picture;
 
-  _skinName = skin.name;
-  _looks.assign(pictures.size(), {});
+  std::vector<Look> looks(pictures.size());
   for (std::size_t part = 0; part < pictures.size(); ++part) {
     if (pictures[part] == SkeletonPose::kNothing) continue;
-    const SkeletonData::Picture& picture = _built->pictures.at(pictures[part]);
-    _looks[part] = {picture.Load(whole.palette), picture.centre};
+    const SkeletonData::Picture& picture = data.pictures.at(pictures[part]);
+    looks[part] = {picture.Load(whole.palette), picture.centre};
   }
+  return looks;
 }
 
 void Skeleton::Play(TrackEntry entry) {
@@ -138,7 +143,9 @@ void Skeleton::PlaceBones() {
 float Skeleton::Detail() const { return std::max(std::abs(scale.x), std::abs(scale.y)); }
 
 void Skeleton::Prepare(Painter& painter) {
-  for (const Look& look : _looks) {
+  if (!data) return;
+  const Skin* skin = data->FindSkin(initialSkin);
+  for (const Look& look : IsReady() ? _looks : LooksOf(*data, skin ? *skin : data->baseSkin)) {
     if (look.sprite) painter.Prepare(look.sprite, Detail());
   }
 }

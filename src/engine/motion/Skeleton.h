@@ -89,6 +89,8 @@ class Skeleton : public Graphic {
     Vec2 centre{0, 0};
   };
 
+  static std::vector<Look> LooksOf(const SkeletonData& data, const Skin& skin);
+
   void OnCreate() override { Initialize(); }
   void Tick() override;
   bool IsHeld() const { return freeze || updateMode == UpdateMode::None; }

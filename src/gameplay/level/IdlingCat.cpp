@@ -8,10 +8,12 @@ namespace ProjectTemplate {
 void IdlingCat::RandomIdle() {
   const int draw = Random::Range(0, 100);
   const char* fidget = draw <= _lastFidget ? "idle1" : "idle2";
-  const auto again = [this] {
-    if (!_isSetNewAnim) RandomIdle();
-  };
-  Spine().SetAnimProtect(draw <= _lastCalm ? "idle" : fidget, false, 1, Bind(again));
+  if (!_idleAgain) _idleAgain = Bind(&IdlingCat::IdleAgain);
+  Spine().SetAnimProtect(draw <= _lastCalm ? "idle" : fidget, false, 1, _idleAgain);
+}
+
+void IdlingCat::IdleAgain() {
+  if (!_isSetNewAnim) RandomIdle();
 }
 
 void IdlingCat::Perform(std::string animation) {

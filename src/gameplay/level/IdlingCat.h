@@ -28,7 +28,10 @@ class IdlingCat : public Component {
   bool _isSetNewAnim = false;
 
  private:
+  void IdleAgain();
+
   int _lastCalm, _lastFidget;
+  Action _idleAgain;  // Bound once, so that idling allocates nothing.
 };
 
 }  // namespace ProjectTemplate

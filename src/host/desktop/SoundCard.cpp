@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -58,8 +59,8 @@ std::unique_ptr<SoundCard> SoundCard::Open() {
 }
 
 SoundCard::SoundCard(ALCdevice* device) : _device(device) {
-  // Nothing is placed in space, so headphones need no filter for it.
-  constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+  // Nothing is placed in space, so headphones need no filter for it, and there are no echoes to feed.
+  constexpr std::array<ALCint, 5> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   _context = alcCreateContext(device, kAttributes.data());
   if (!_context || !alcMakeContextCurrent(_context)) return;
   alListenerf(AL_GAIN, kListenerGain);

@@ -37,6 +37,8 @@ SdlPointer<SDL_Window> OpenWindow(Vec2 size) {
     return SDL_CreateWindow("Cushion Club", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x),
                             Round(size.y), flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   };
+  // Flat pictures need no depth buffer, and without one a software driver takes a quicker path.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Asking for OpenGL now saves the renderer from making the window a second time.
   SDL_Window* window = create(SDL_WINDOW_OPENGL);
   return Own(window ? window : create(0), "Cannot open a window");
@@ -122,7 +124,6 @@ void Window::FollowSize() {
   _pixels = Vec2(pixels.x, pixels.y);
   _pixelsPerPoint = _pixels / Vec2(points.x, points.y);
   _letterbox = Letterbox::Fit(_size, _pixels);
-  _sheet.reset();
 }
 
 Vec2 Window::PointAt(int x, int y) const {
@@ -169,11 +170,14 @@ void Window::Draw(const DrawList& frame, const Batch& batch) {
 
 void Window::Draw(const DrawList& frame, const Sheet& sheet) {
   SDL_Renderer* renderer = _renderer.get();
-  SDL_Texture* texture = SheetTexture();
+  const SDL_Rect area = PixelsOf(_letterbox.ToWindow(sheet.bounds.Min()), _letterbox.ToWindow(sheet.bounds.Max()));
+  SDL_Texture* texture = SheetTexture(area.w, area.h);
   if (!texture || SDL_SetRenderTarget(renderer, texture) != 0)
     return DrawBatches(frame, sheet.firstBatch, sheet.endBatch);
 
-  const SDL_Rect area = PixelsOf(_letterbox.ToWindow(sheet.bounds.Min()), _letterbox.ToWindow(sheet.bounds.Max()));
+  // The window is slid over the texture until the sheet lies in its corner.
+  const SDL_Rect window{-area.x, -area.y, Round(_pixels.x), Round(_pixels.y)}, corner{0, 0, area.w, area.h};
+  SDL_RenderSetViewport(renderer, &window);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer, &area);
@@ -193,17 +197,20 @@ void Window::Draw(const DrawList& frame, const Sheet& sheet) {
   }
   SDL_SetTextureAlphaMod(texture, opacity);
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_RenderCopy(renderer, texture, &area, &area);
+  SDL_RenderCopy(renderer, texture, &corner, &area);
 }
 
 void Window::DrawBatches(const DrawList& frame, int first, int end) {
   for (int batch = first; batch < end; ++batch) Draw(frame, frame.batches[batch]);
 }
 
-SDL_Texture* Window::SheetTexture() {
-  if (!_sheet) {
-    _sheet.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Round(_pixels.x),
-                                   Round(_pixels.y)));
+SDL_Texture* Window::SheetTexture(int width, int height) {
+  SDL_Point size{};
+  if (_sheet) SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size.x < width || size.y < height) {
+    // With room to spare, or a cat that stretches would want a new one in each frame.
+    const int side = std::max(width, height) * 3 / 2;
+    _sheet.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
   }
   return _sheet.get();
 }

@@ -44,15 +44,15 @@ class Window final : public platform::Screen {
   void Draw(const platform::DrawList& frame, const platform::Batch& batch);
   void Draw(const platform::DrawList& frame, const platform::Sheet& sheet);
   void DrawBatches(const platform::DrawList& frame, int first, int end);
-  /// Null where the renderer cannot draw into a texture.
-  SDL_Texture* SheetTexture();
+  /// At least that large. Null where the renderer cannot draw into a texture.
+  SDL_Texture* SheetTexture(int width, int height);
 
   Video _video;
   Vec2 _size;
   SdlPointer<SDL_Window> _window;
   SdlPointer<SDL_Renderer> _renderer;
   std::map<platform::TextureId, SdlPointer<SDL_Texture>> _textures;
-  SdlPointer<SDL_Texture> _sheet;  // As large as the window, once something has needed it.
+  SdlPointer<SDL_Texture> _sheet;
   platform::TextureId _lastTexture = 0;
   std::vector<Vec2> _positions;  // The frame's vertices in the window's pixels.
   Vec2 _pixels{}, _pixelsPerPoint{1, 1};

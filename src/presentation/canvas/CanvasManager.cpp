@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/events/EventDispatcher.h"
 #include "platform/Screen.h"
@@ -44,6 +46,17 @@ void CanvasManager::OnFirstFrame() {
     }
   }
   PostEvent(*this, EventID::UpdateCanvas);
+  if (Renderer::IsLive()) StartRoutine(PrepareArt());
+}
+
+// One screen a frame, so that the curtain keeps moving.
+Routine CanvasManager::PrepareArt() {
+  co_await NextFrame;
+  Renderer::Prepare(Scenes::Active());
+  for (const eUIName name : expected) {
+    co_await NextFrame;
+    Renderer::Prepare(UpdateUIAsset(name).asset.ui, GetNode());
+  }
 }
 
 Ref<BaseUI> CanvasManager::Push(eUIName identifier, const Args& args) {

@@ -32,6 +32,8 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   CanvasPrefAssets Serializers;
   /// The names of the screens to open in the first frame.
   std::vector<std::string> startMenu;
+  /// The screens that this scene may open. Their art is made while the curtain is still up.
+  std::vector<eUIName> expected;
 
   // Found at creation.
   Ref<Canvas> canvas;
@@ -80,6 +82,7 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
 
   void UpdateKey();
   void BuildLayers();
+  Routine PrepareArt();
   void Present(BaseUI& ui, const Args& args);
   Entry* Registered(eUIName identifier);
   Entry& UpdateUIAsset(eUIName identifier);

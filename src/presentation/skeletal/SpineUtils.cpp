@@ -39,6 +39,16 @@ std::string FirstKnownSkin(const SkeletonData& data, const std::vector<std::stri
 
 }  // namespace
 
+template <class Function>
+void SpineUtils::WhenReady(RoutineHandle& slot, Bound<Function> request) {
+  slot.Stop();
+  if (IsReady()) {
+    request.function(*_skeleton);
+  } else {
+    slot = Start(AwaitReady(std::move(request)));
+  }
+}
+
 void SpineUtils::SetAnimation(std::string nameAnim, bool loop, float timeScale, Action callBack, Action callBackStart,
                               float mixDuration) {
   TrackEntry entry{.loop = loop,
@@ -144,15 +154,6 @@ RoutineHandle SpineUtils::Start(Routine routine) {
 }
 
 bool SpineUtils::IsReady() { return SkeletonComponent() && _skeleton->IsReady(); }
-
-void SpineUtils::WhenReady(RoutineHandle& slot, Request request) {
-  slot.Stop();
-  if (IsReady()) {
-    request(*_skeleton);
-  } else {
-    slot = Start(AwaitReady(std::move(request)));
-  }
-}
 
 Routine SpineUtils::AwaitReady(Request request) {
   // Not a frame later: a node that is switched on right after the request would be drawn once without it.

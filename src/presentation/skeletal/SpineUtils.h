@@ -66,7 +66,8 @@ class SpineUtils : public Component {
   bool CanPause() const;
   RoutineHandle Start(Routine routine);
   bool IsReady();
-  void WhenReady(RoutineHandle& slot, Request request);
+  template <class Function>
+  void WhenReady(RoutineHandle& slot, Bound<Function> request);
   Routine AwaitReady(Request request);
   Routine ChangeUpdateMode(Skeleton::UpdateMode updateMode);
   void RequestUpdateMode(Skeleton::UpdateMode updateMode);

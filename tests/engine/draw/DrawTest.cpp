@@ -250,8 +250,8 @@ TEST_F(Drawing, TexturesDoNotGrowFromSceneToScene) {
   std::size_t early = 0;
   for (int scene = 0; scene < 30; ++scene) {
     small.sprite = large.sprite = Sprite::Load(path, {{"#FF0000", fmt::format("#{:06X}", scene)}});
+    Renderer::Forget();
     Renderer::Prepare(canvas);
-    Renderer::Trim();
     if (scene == 2) early = TextureBytes();
   }
   EXPECT_EQ(TextureBytes(), early);
