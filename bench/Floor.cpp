@@ -49,6 +49,8 @@ void DrawFrame(SDL_Renderer* renderer, SDL_Texture* picture, SDL_Texture* sprite
 }  // namespace
 
 int main() {
+  // Left to itself, SDL would fall back on a display that costs nothing to draw on.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* window =
       SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_OPENGL);
