@@ -7,10 +7,10 @@ namespace {
 
 constexpr int kCrowdedLevel = 100;
 
-/// Every frame is drawn, as in a window of 540 x 1170.
-class Smoothness : public GameTest {
+/// Every frame is drawn, as in a window of 540 x 1170. Under a sanitizer, allocations cannot be counted.
+class LongSmoothness : public GameTest {
  protected:
-  Smoothness() {
+  LongSmoothness() {
     drawEveryFrame = true;
     Device().screen.density = 0.5F;
   }
@@ -36,7 +36,7 @@ class Smoothness : public GameTest {
   static int PlayTime() { return ZazeVazeSample::GameData::Instance()->PlayTime(); }
 };
 
-TEST_F(Smoothness, AFrameInWhichNothingStartsOrEndsAllocatesNothing) {
+TEST_F(LongSmoothness, AFrameInWhichNothingStartsOrEndsAllocatesNothing) {
   StartAtHome(kCrowdedLevel);
   EXPECT_EQ(AllocationsAtRest(), 0) << "at home";
 
@@ -62,7 +62,7 @@ TEST_F(Smoothness, AFrameInWhichNothingStartsOrEndsAllocatesNothing) {
   EXPECT_EQ(AllocationsAtRest(), 0) << "on the victory screen";
 }
 
-TEST_F(Smoothness, ALevelAndItsPopupsNeedNoNewTextureOnceTheCurtainHasGone) {
+TEST_F(LongSmoothness, ALevelAndItsPopupsNeedNoNewTextureOnceTheCurtainHasGone) {
   StartInLevel(kCrowdedLevel);
   const platform::TextureId newest = Device().screen.Textures().rbegin()->first;
   WinLevel();
