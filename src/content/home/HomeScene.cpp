@@ -82,6 +82,7 @@ void BuildHomeScene(Node& scene) {
   screens.startMenu = {"HomeMenu"};
   screens.expected = {eUIName::SettingPopup,        eUIName::RefillHeart,      eUIName::RemoveAdsPopup,
                       eUIName::CollectionShowPopup, eUIName::CollectChestStar, eUIName::AddItemEffectPopup};
+  screens.expectedOverlays = {"StandIns/FullScreenAd"};
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void BuildGamePlayScene(Node& scene) {
                             eUIName::RevivePopup,   eUIName::AreYouSurePopup, eUIName::LosePopup,
                             eUIName::RefillHeart,   eUIName::MoreBoosterPoup, eUIName::ShopPopup,
                             eUIName::RemoveAdsPopup};
+  frame.screens.expectedOverlays = {"StandIns/FullScreenAd"};
   AddGameManager(scene);
 
   Node& root = kit::MakeRect(frame.canvas, "GameplayMenu", kit::Fill());

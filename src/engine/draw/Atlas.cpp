@@ -1,6 +1,7 @@
 #include "engine/draw/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -11,7 +12,7 @@ constexpr int kWhiteSide = 4;
 int PageSide(const platform::Screen& screen) { return screen.Size().y * screen.Density() > 1500 ? 2048 : 1024; }
 
 /// Large enough for a whole scene, since each step from one page to another in a frame costs a batch.
-int FirstPageSide(const platform::Screen& screen) {
+int MainPageSide(const platform::Screen& screen) {
   constexpr float kScreenHeights = 1.6F;
   constexpr int kLongestSide = 4096;
   const auto side = static_cast<int>(kScreenHeights * screen.Size().y * screen.Density());
@@ -42,8 +43,8 @@ Tile Atlas::Add(const platform::Bitmap& bitmap, const TexelRect& part, Surround 
 
 void Atlas::Empty() {
   std::erase_if(_sheets, [this](const Sheet& sheet) {
-    if (!sheet.isFirstPage) _screen->DestroyTexture(sheet.texture);
-    return !sheet.isFirstPage;
+    if (!sheet.isMainPage) _screen->DestroyTexture(sheet.texture);
+    return !sheet.isMainPage;
   });
   for (Sheet& page : _sheets) StartPage(page);
 }
@@ -71,10 +72,11 @@ Atlas::Sheet& Atlas::Place(int width, int height, TexelRect& place) {
       return sheet;
     }
   }
-  const bool isFirst = std::ranges::none_of(_sheets, &Sheet::isFirstPage);
-  const int newSide = isFirst ? FirstPageSide(*_screen) : side;
+  // The little that a game starts with is not worth the wait for the main page.
+  const bool isMain = std::exchange(_hasHadPage, true) && std::ranges::none_of(_sheets, &Sheet::isMainPage);
+  const int newSide = isMain ? MainPageSide(*_screen) : side;
   Sheet& page = AddSheet(newSide, newSide);
-  page.isFirstPage = isFirst;
+  page.isMainPage = isMain;
   StartPage(page);
   place = page.packer->Take(width, height).value();
   return page;

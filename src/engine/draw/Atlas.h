@@ -23,7 +23,7 @@ class Atlas {
 
   /// Stores a part of a bitmap within a border, which keeps its neighbours from showing through the filter.
   Tile Add(const platform::Bitmap& bitmap, const TexelRect& part, Surround surround);
-  /// Drops all tiles, but keeps the first page to fill again.
+  /// Drops all tiles, but keeps the main page to fill again.
   void Empty();
   /// Drops all textures.
   void Clear();
@@ -35,7 +35,7 @@ class Atlas {
     platform::TextureId texture = 0;
     Vec2 size{};
     std::optional<ShelfPacker> packer;  // Only on a page.
-    bool isFirstPage = false;
+    bool isMainPage = false;
   };
 
   Sheet& Place(int width, int height, TexelRect& place);
@@ -44,4 +44,5 @@ class Atlas {
 
   platform::Screen* _screen = nullptr;
   std::vector<Sheet> _sheets;
+  bool _hasHadPage = false;
 };

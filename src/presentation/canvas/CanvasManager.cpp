@@ -57,6 +57,10 @@ Routine CanvasManager::PrepareArt() {
     co_await NextFrame;
     Renderer::Prepare(UpdateUIAsset(name).asset.ui, GetNode());
   }
+  for (const std::string& path : expectedOverlays) {
+    co_await NextFrame;
+    Renderer::Prepare(Resources::LoadTemplate(path), GetNode());
+  }
 }
 
 Ref<BaseUI> CanvasManager::Push(eUIName identifier, const Args& args) {

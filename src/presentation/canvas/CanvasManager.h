@@ -34,6 +34,8 @@ class CanvasManager : public SceneSingleton<CanvasManager> {
   std::vector<std::string> startMenu;
   /// The screens that this scene may open. Their art is made while the curtain is still up.
   std::vector<eUIName> expected;
+  /// The same for what others open over it, by resource path.
+  std::vector<std::string> expectedOverlays;
 
   // Found at creation.
   Ref<Canvas> canvas;
