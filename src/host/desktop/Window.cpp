@@ -208,9 +208,10 @@ SDL_Texture* Window::SheetTexture(int width, int height) {
   SDL_Point size{};
   if (_sheet) SDL_QueryTexture(_sheet.get(), nullptr, nullptr, &size.x, &size.y);
   if (size.x < width || size.y < height) {
-    // With room to spare, or a cat that stretches would want a new one in each frame.
-    const int side = std::max(width, height) * 3 / 2;
-    _sheet.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, side, side));
+    // Making one holds up a frame, so there are but two sizes: a square of the screen's width, and the whole screen.
+    const SDL_Rect screen = PixelsOf(_letterbox.area.Min(), _letterbox.area.Max());
+    _sheet.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screen.w,
+                                   height <= screen.w ? screen.w : screen.h));
   }
   return _sheet.get();
 }
