@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kWhiteSide = 4;
 
-int PageSide(const platform::Screen& screen) { return screen.Size().y * screen.Density() > 1500 ? 2048 : 1024; }
+/// No power of two, like all other textures: a software driver would stop to compile a shader for each kind.
+int PageSide(const platform::Screen& screen) { return screen.Size().y * screen.Density() > 1500 ? 2040 : 1020; }
 
 /// Large enough for a whole scene, since each step from one page to another in a frame costs a batch.
 int MainPageSide(const platform::Screen& screen) {
