@@ -6,6 +6,7 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/headless/HeadlessScreen.h"
 #include "support/EngineTest.h"
+#include "support/SoundTape.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -40,9 +41,14 @@ void DrawTestCard(Screen& screen) {
   AddQuad(frame, Affine::From({60.3F, 10.6F}, 25, {130, 110}), texture, 255, whole);
   AddQuad(frame, Affine::From({190.2F, 180.7F}, 0, {-170, 90}), texture, 160, {40, 190, 100, 60});
   AddQuad(frame, Affine::From({-30, 300}, -10, {300, 70}), 0, 128, whole);
-  AddQuad(frame, Affine::From({110, 290}, 0, {50, 40}), 0, 255, whole);
-  AddQuad(frame, Affine::From({130, 310}, 0, {50, 60}), texture, 255, {0, 0, 170, 360});
-  frame.sheets.push_back({3, 5, 0.6F, {110, 290, 70, 80}});
+  // The second sheet lies over the first, and leaves bare some of what that one painted.
+  for (const float left : {20.0F, 60.0F}) {
+    const int first = static_cast<int>(frame.batches.size());
+    AddQuad(frame, Affine::From({left, 100}, 0, {70, 60}), 0, 255, whole);
+    AddQuad(frame, Affine::From({left + 30, 130}, 0, {70, 70}), texture, 200, {0, 0, 150, 190});
+    frame.sheets.push_back({first, first + 2, left / 100, {left, 100, 100, 100}});
+  }
+  AddQuad(frame, Affine::From({0, 140}, 0, {200, 10}), texture, 255, whole);
   screen.Draw(frame);
 }
 
@@ -65,7 +71,6 @@ class LongDesktop : public testing::Test {
   LongDesktop() {
     setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
     desktop.emplace(host::DesktopHost::Settings{data.Path(), kSize});
     DrawTestCard(desktop->Platform().screen);
   }
@@ -88,6 +93,7 @@ class LongDesktop : public testing::Test {
 
   TemporaryFolder data;
   VirtualDisplay display;
+  SoundTape tape;
   std::optional<host::DesktopHost> desktop;
 };
 
@@ -117,6 +123,32 @@ TEST_F(LongDesktop, ClicksLandOnTheScaledScreenAndNotInItsMargins) {
   const Vec2 point = Await(Kind::Press).position;
   EXPECT_NEAR(point.x, 20, 0.5);
   EXPECT_NEAR(point.y, 300, 0.5);
+}
+
+TEST_F(LongDesktop, KeysAndTheWheelBecomeAPhonesEvents) {
+  Enlarge();
+  const auto key = [](SDL_Keycode code, Uint8 repeat) {
+    return SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}};
+  };
+  for (SDL_Event event :
+       {key(SDLK_ESCAPE, 0), key(SDLK_ESCAPE, 1), key(SDLK_a, 0), key(SDLK_BACKSPACE, 1),
+        SDL_Event{.text = {.type = SDL_TEXTINPUT, .text = "é"}},
+        SDL_Event{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5F, .mouseX = 140, .mouseY = 200}}}) {
+    SDL_PushEvent(&event);
+  }
+  desktop->NextFrame();
+  std::vector<InputEvent> events;
+  while (const std::optional<InputEvent> event = desktop->Platform().controls.Poll()) {
+    if (event->kind != Kind::Focus) events.push_back(*event);
+  }
+
+  const auto is = [](Kind kind) { return testing::Field(&InputEvent::kind, kind); };
+  ASSERT_THAT(events, testing::ElementsAre(is(Kind::Back), is(Kind::Backspace), is(Kind::Text), is(Kind::Wheel)))
+      << "A key that is held goes on deleting, but goes back only once";
+  EXPECT_EQ(events[2].text, "é");
+  EXPECT_EQ(events[3].wheel, Vec2(0, -1.5F));
+  EXPECT_NEAR(events[3].position.x, 20, 0.5);
+  EXPECT_NEAR(events[3].position.y, 300, 0.5);
 }
 
 TEST_F(LongDesktop, MinimisingPausesTheGameUntilTheWindowIsBack) {
