@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,10 @@ TEST_F(Helpers, RandomRangesIncludeBothEndsInEitherOrder) {
   const std::set<float> floats = Outcomes([] { return RandomUlts::Range(2.0F, 1.0F); });
   EXPECT_NEAR(*floats.begin(), 1.05, 0.05);
   EXPECT_NEAR(*floats.rbegin(), 1.95, 0.05);
+  EXPECT_THAT(Outcomes([] {
+                return static_cast<int>(RandomUlts::RandomRanges({{1.1F, 2.9F}, {7, 7}}));
+              }),
+              ElementsAre(1, 2, 7));
 }
 
 TEST_F(Helpers, RandomNumbersRepeatWithTheSeed) {
@@ -154,10 +159,21 @@ TEST_F(Helpers, AnglesRunCounterClockwise) {
   EXPECT_FLOAT_EQ(Utility::SignedAngleBetween({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -90);
 }
 
+TEST_F(Helpers, RandomPointsFillTheirRingAllTheWayRound) {
+  std::vector<Vec2> points(2000);
+  for (Vec2& point : points) point = Math2DUlts::GetRandomPositionCircle({10, -5}, 2, 3);
+  const auto radius = [](Vec2 point) { return glm::distance(point, Vec2(10, -5)); };
+  EXPECT_NEAR(radius(Math2DUlts::MinDistance({10, -5}, points)), 2, 0.02);
+  EXPECT_NEAR(radius(Math2DUlts::MaxDistance({10, -5}, points)), 3, 0.02);
+  EXPECT_LT(radius(Math2DUlts::GetCenter(points)), 0.2);
+  EXPECT_THAT(Math2DUlts::GetCenter({}), IsNear(0, 0));
+}
+
 TEST_F(Helpers, NearestPointsAreFoundAndTheFirstWinsATie) {
   const std::vector<Vec2> line{{-3, 0}, {3, 0}, {3, 20}};
   EXPECT_THAT(Math2DUlts::MinDistance({0, 0}, line), IsNear(-3, 0));
   EXPECT_THAT(Math2DUlts::MaxDistanceMidPointOfPolygon({0, 0}, line), IsNear(3, 10));
+  EXPECT_THAT(Math2DUlts::MinDistanceMidPointOfPolygon({0, 10}, line), IsNear(3, 10)) << "No edge closes it";
   EXPECT_THAT(Math2DUlts::MinCircleCut({0, -1}, 5, line), IsNear(0, -4));
 
   Node& row = Empty();
@@ -215,6 +231,21 @@ TEST_F(Helpers, CanvasConversionsAgreeWithEachOther) {
               ElementsAre(true));
 }
 
+TEST_F(Helpers, DepthCountsOnlyForACameraWithPerspective) {
+  Camera& camera = Empty().Add<Camera>();
+  camera.GetNode().SetPosition({1, 1});
+  const auto seenAt = [&](float z) {
+    return camera.ScreenToWorld(Utility::WorldToScreenPointProjected(camera, {3, 1, z}));
+  };
+  EXPECT_THAT(seenAt(10), IsNear(3, 1));
+  EXPECT_THAT(TransformUlts::FromCameraToWorld({3, 1}, camera, 20), IsNear(3, 1));
+
+  camera.orthographic = false;
+  EXPECT_THAT(seenAt(10), IsNear(2, 1));
+  EXPECT_THAT(TransformUlts::FromCameraToWorld({2, 1}, camera, 20), IsNear(3, 1));
+  EXPECT_NEAR(seenAt(-20).x, 201, 0.1) << "What is behind the camera stays on its own side";
+}
+
 TEST_F(Helpers, SearchesGoDepthFirst) {
   Node& root = Empty();
   Node& panel = root.AddChild("Panel");
@@ -227,6 +258,10 @@ TEST_F(Helpers, SearchesGoDepthFirst) {
   EXPECT_THAT(TransformUlts::FindDeepChildsWithStartName(root, "bar"), ElementsAre(&fill, &hidden, &bar));
   EXPECT_THAT(TransformUlts::FindChildsSameDeep(root, "Bar", false), ElementsAre(&fill));
   EXPECT_EQ(TransformUlts::FindObjectInParent(hidden, &Node::IsActive), &panel);
+  std::vector<Ref<Node>> above{bar};
+  TransformUlts::FindObjectsInParent(
+      fill.Child(0), [](const Node& node) { return node.Name().starts_with("Bar"); }, above);
+  EXPECT_THAT(above, ElementsAre(&fill.Child(0), &fill));
   EXPECT_EQ(TransformUlts::GetChildCount(panel, false), 1);
   EXPECT_THROW(TransformUlts::AsLayoutRect(bar.Add<Component>()), std::logic_error);
 
@@ -311,6 +346,10 @@ TEST_F(Helpers, TextsAreConverted) {
               ElementsAre("Milk", "Fish", "Cream"));
   LogExtensions::LogWarning("mind the tail", LogExtensions::kNoColor, true);
   EXPECT_TRUE(Logged("warning: <b><color=#FFEB04FF>mind the tail</color></b>"));
+  LogExtensions::Log("purr", Color::Hex(0x5B3A36));
+  EXPECT_TRUE(Logged("info: <color=#5B3A36FF>purr</color>"));
+  LogExtensions::LogException(std::runtime_error("hiss"));
+  ExpectFault("<color=#FF0000FF>hiss</color>");
 }
 
 TEST_F(Helpers, ACubesTrianglesFaceOutwards) {
@@ -336,12 +375,16 @@ TEST_F(Helpers, TheDeviceIsAsked) {
   EXPECT_THAT(Utility::GetGoogleSheetCSVData("../x", "1&y"),
               testing::EndsWith("/spreadsheets/d/%2E%2E%2Fx/export?format=csv&gid=1%26y"));
 
+  Device().network.onResolve = [](const std::string&) { return std::vector<std::string>{"10.0.0.7", "10.0.0.8"}; };
+  EXPECT_EQ(Utility::GetLocalIPAddress(), "10.0.0.7");
+
   EXPECT_TRUE(Utility::DelayHasInternet());
   Device().SetOnline(false);
   Wait(2.9);
   EXPECT_TRUE(Utility::DelayHasInternet());
   Wait(0.2);
   EXPECT_FALSE(Utility::DelayHasInternet());
+  EXPECT_EQ(Utility::GetLocalIPAddress(), "");
 }
 
 TEST_F(Helpers, OnlyTheMarkedStretchOfAFileIsRewritten) {

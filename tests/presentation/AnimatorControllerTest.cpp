@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "presentation/animator/AnimatorController.h"
 
 #include "engine/motion/Animator.h"
@@ -160,6 +162,31 @@ TEST_F(AnimatorDriver, FlagDrivenPopupSwallowsClicksWhileItMoves) {
   }
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(popup.animator->GetBool("close"));
+}
+
+TEST_F(AnimatorDriver, ShakenPopupDiesDownAtItsAnchorsEvenWhenShakenAgainMidway) {
+  Node& content = BuildCanvas([](Node& canvas) { AddRect(canvas, {100, 100}, {500, 500}); }).Child(0);
+  auto& popup = *Build([&](Node& root) {
+                   auto& added = root.Add<PopupAnimatorController>();
+                   added.animator = root.Add<Animator>();
+                   added.mainContentRect = content;
+                 }).Get<PopupAnimatorController>();
+  const auto reachOver = [&](int frames) {
+    float reach = 0;
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      reach = std::max(reach, glm::length(content.AnchoredPosition()));
+    }
+    return reach;
+  };
+
+  const Curve even{{0, 0}, {1, 1, Ease::Linear}};
+  popup.Shake(5, {400, 400}, 10, 90, even);
+  Step(5);
+  popup.Shake(1, {40, 40}, 10, 90, even);
+  EXPECT_NEAR(reachOver(45), 35, 5);
+  EXPECT_NEAR(reachOver(20), 8, 4);
+  EXPECT_EQ(reachOver(10), 0);
 }
 
 }  // namespace

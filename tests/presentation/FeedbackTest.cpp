@@ -92,6 +92,34 @@ TEST_F(AudioByName, MusicFadesOnlyWhileItIsSwitchedOn) {
   EXPECT_FLOAT_EQ(Decibels("Music"), -80);
 }
 
+TEST_F(AudioByName, MusicAndEffectsAreHeldAndStoppedApart) {
+  BuildManagers();
+  Audio().PlayMusic(eMusicName::BG_Home);
+  Audio().Shot(eSoundName::lose);
+  const auto heard = [this](int nth) { return Device().sound.Playing(Device().sound.played.at(nth)); };
+  using Voice = platform::VoiceSettings;
+
+  Audio().ChangePitch(2);
+  Audio().PauseMusic();
+  Step();
+  EXPECT_EQ(heard(0), (Voice{.pitch = 2, .loop = true, .paused = true}));
+  EXPECT_EQ(heard(1), Voice());
+
+  int faded = 0;
+  Audio().StopSFX();
+  Audio().ResumeMusic();
+  EXPECT_FALSE(heard(1));
+  AudioManager::mixerAudioManager().FadeMasterVolume(0.1F, 1, Count(faded));
+  Wait(1.1);
+  EXPECT_FALSE(heard(0).value().paused);
+  EXPECT_FLOAT_EQ(Decibels("Master"), -20);
+  EXPECT_EQ(faded, 1);
+
+  Audio().StopMusic();
+  EXPECT_FALSE(heard(0));
+  EXPECT_EQ(Device().sound.played.size(), 2U) << "Resuming started the music over";
+}
+
 TEST_F(AudioByName, AnObjectsOwnSourceFollowsTheBusAndSaysWhenItCannotPlay) {
   BuildManagers();
   Node& node = Scenes::Active().AddChild("Radio");
@@ -109,6 +137,16 @@ TEST_F(AudioByName, AnObjectsOwnSourceFollowsTheBusAndSaysWhenItCannotPlay) {
   EXPECT_TRUE(radio.IsPlaying() && radio.Mute());
   EXPECT_EQ(radio.Volume(), 1);
   EXPECT_EQ(faded, 1);
+
+  PostEvent(radio, EventID::PauseGame);
+  EXPECT_FALSE(radio.IsPlaying());
+  PostEvent(radio, EventID::ContinueGame);
+  EXPECT_TRUE(radio.IsPlaying());
+  radio.StopAudioClip();
+  PostEvent(radio, EventID::ContinueGame);
+  EXPECT_FALSE(radio.IsPlaying());
+  radio.Play();
+  EXPECT_TRUE(radio.IsPlaying());
 
   source.SetEnabled(false);
   radio.ShotAudioClipNoAdd(eSoundName::lose, 0);
@@ -264,6 +302,11 @@ TEST_F(ItemEffects, NoMoreIconsFlyThanThereIsToGive) {
   Wait(3);
   EXPECT_EQ(landed, 5);
   EXPECT_EQ(IconsOut(), 0);
+  EXPECT_EQ(effects->countShowUI, 0);
+
+  effects->ShowItemsUIWithEndPos(ItemResourceType::Diamond, from, {.valueReward = 4, .amountItem = 0});
+  Wait(4);
+  EXPECT_EQ(Player().DiamondFake, 9) << "One icon flies all the same";
 }
 
 TEST_F(ItemEffects, SpendTextIsRedOrGreenAndStartsOver) {

@@ -17,6 +17,8 @@
 #include "services/ads/NativeFull.h"
 #include "services/ads/StubManagers.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/app/ATT.h"
+#include "services/app/ATTPopup.h"
 #include "services/app/CanvasDetechBanner.h"
 #include "services/app/GDPRPopup.h"
 #include "services/app/TimeManager.h"
@@ -438,6 +440,44 @@ TEST_F(AdsTest, RemovingAdsLeavesOnlyRewardedOnesAndGivesTheBannersRoomBack) {
   EXPECT_TRUE(Sees(kAd));
 }
 
+// Formats that no screen asks for.
+
+TEST_F(AdsTest, MrecShowsOnlyWhileAdsAreAllowedButCanAlwaysBeHidden) {
+  Open();
+  Api().ShowMrec();
+  Wait(2.5);
+  EXPECT_FALSE(Sees("Mrec"));
+
+  Api().ShowMrec();
+  Step(2);
+  EXPECT_EQ(std::round(Get("Mrec/View").rect.Max().y), Device().screen.size.y);
+  EXPECT_THAT(Analytics(R"("event":"ad_impression",)"),
+              ElementsAre(HasSubstr(R"("ad_format":"MREC","value":0.001,"play_mode":"main","currency":"USD"})")));
+  StandIns().ads.Report(AdFormat::Mrec, ZazeVazeSettings::Instance().applovinMrecID, Kind::Collapsed);
+  Step(3);
+  EXPECT_EQ(TimesLogged("MrecAdLoadedEvent"), 2);
+
+  Api().SetIsRemoveAds(true);
+  Api().HideMrec();
+  Api().ShowMrec();
+  Step(2);
+  EXPECT_FALSE(Sees("Mrec"));
+}
+
+TEST_F(AdsTest, AppOpenAdIsReportedWithoutAPlaceAndReplacedOnceDismissed) {
+  StartUp();
+  const std::string unit = ZazeVazeSettings::Instance().applovinAppOpenID;
+  StandIns().ads.Show(AdFormat::AppOpen, unit);
+  Step(3);
+  EXPECT_THAT(Analytics(R"("event":"ad_impression",)"),
+              ElementsAre(HasSubstr(R"("ad_format":"APPOPEN","value":0.005,"play_mode":"main","currency":"USD"})")));
+  EXPECT_FALSE(StandIns().ads.IsReady(AdFormat::AppOpen, unit));
+  CloseAd();
+  Step(3);
+  EXPECT_TRUE(StandIns().ads.IsReady(AdFormat::AppOpen, unit));
+  ExpectGameRunning();
+}
+
 // Reloading.
 
 TEST_F(AdsTest, FailedLoadsBackOffUpToALimitAndStartOverAfterASuccess) {
@@ -544,6 +584,32 @@ TEST_F(AdsTest, ConsentIsSavedAndLeadsHome) {
   Open();
   EXPECT_TRUE(GameData::Instance()->GDPRShowed());
   EXPECT_FALSE(GameData::Instance()->GDPR());
+}
+
+TEST_F(AdsTest, TrackingIsExplainedOnlyWhereTheSystemAsksAndUntilThatIsOnRecord) {
+  const auto explain = [this] {
+    Node& node = Scenes::Active().AddChild("Tracking");
+    auto& popup = node.Add<ATTPopup>();
+    popup.attPreObject = node.AddChild("Explanation");
+    popup.attPreObject->SetActive(false);
+    const bool due = popup.CheckATTReadly(Unowned([this] { answers.push_back(Sees("Explanation")); }));
+    EXPECT_EQ(Sees("Explanation"), due);
+    popup.NextClick();
+    return due;
+  };
+  Open();
+  EXPECT_FALSE(explain());
+  EXPECT_THAT(answers, IsEmpty());
+
+  Open();
+  *ATT::_isOSready = true;
+  EXPECT_TRUE(explain());
+  EXPECT_THAT(answers, ElementsAre(false)) << "it has gone by the time the caller goes on";
+  ATTPopup::SetShowedATT(true);
+
+  Open();
+  *ATT::_isOSready = true;
+  EXPECT_FALSE(explain());
 }
 
 TEST_F(AdsTest, SettingsToolFitsTheManagersToTheNetworksInUse) {

@@ -88,14 +88,39 @@ TEST_F(AnalyticsTest, ParametersKeepTheirOrderAndBecomeOneOfThreeKinds) {
                                       {"count", "7"}});
   EXPECT_THAT(Sent("atest"), ElementsAre(R"({"level":5,"step":0.5,"whole":2.0,"claim":"True","state":"lose",)"
                                          R"("big":1099511627776,"count":"7"})"));
+}
 
+TEST_F(AnalyticsTest, BuildersSendTheirFixedParametersFirstAndEachToItsOwnService) {
+  Launch();
+  const EventParams extra{{"more", 1}};
+  const auto where = LocationTracking::gameplay;
+  Hub().TrackGameEconomy("coin", 30, GameEconomyState::spend, where, extra);
+  Hub().TrackGameSkin("hat", 2, GameItemState::trying, where, extra);
+  Hub().TrackGameSkill("purr", GameItemState::unlock, where, extra);
+  Hub().TrackUserBehavior(UseBehaviourState::app_quit, where, extra);
   Hub().TrackGamePlay(GamePlayEvent::game_end, 4, GameModeName::main, {{"won", false}});
   Hub().TrackLevelFirstSkip(4, GameModeName::story);
+  Hub().TrackLevelFirstReplay(4, GameModeName::none);
   Hub().TrackAfEvent("only here", {{"price", 0.99}});
-  EXPECT_THAT(Sent("game_end_main"), ElementsAre(R"({"level":"4","won":"False"})"));
-  EXPECT_THAT(Sent("Lv_Skip_story_4"), ElementsAre("{}"));
-  EXPECT_THAT(Sent("onlyhere", "appsflyer"), ElementsAre(R"({"price":"0.99"})"));
-  EXPECT_THAT(Journal(R"("service":"appsflyer","event")"), SizeIs(1));
+  Hub().TrackAfEvent("bare name");
+  Hub().TrackAfIAPRevenue("coins", "USD", "1.99");
+
+  const std::string end = R"("location":"gameplay","more":1})";
+  const std::string sent[][3] = {
+      {"firebase", "game_economy", R"({"currency":"coin","value":"30","state":"spend",)" + end},
+      {"firebase", "game_skin", R"({"type":"hat","id":"2","state":"trying",)" + end},
+      {"firebase", "game_skill", R"({"type":"purr","state":"unlock",)" + end},
+      {"firebase", "user_behaviour", R"({"state":"app_quit",)" + end},
+      {"firebase", "game_end_main", R"({"level":"4","won":"False"})"},
+      {"firebase", "Lv_Skip_story_4", "{}"},
+      {"firebase", "Lv_Replay_4", "{}"},
+      {"appsflyer", "onlyhere", R"({"price":"0.99"})"},
+      {"appsflyer", "barename", "{}"},
+      {"appsflyer", "af_purchase", R"({"af_revenue":"1.99","af_currency":"USD","af_content_type":"coins"})"}};
+  for (const auto& [service, event, parameters] : sent) {
+    EXPECT_THAT(Sent(event, service), ElementsAre(parameters)) << event;
+    EXPECT_THAT(Journal(R"("event":")" + event + '"'), SizeIs(1)) << event;
+  }
 }
 
 TEST_F(AnalyticsTest, WhatComesBeforeFirebaseIsReadyIsDroppedNotQueued) {
