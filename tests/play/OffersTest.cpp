@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "content/Content.h"
+#include "content/kit/Kit.h"
+#include "gameplay/menu/GameplayMenu.h"
+#include "screens/popups/LosePopup.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -177,6 +181,29 @@ TEST_F(Loss, NeedsNoRefillWhileLivesAreUnlimited) {
   EXPECT_EQ(SavedLives(), 0);
 }
 
+TEST_F(Loss, TryAgainButtonOnceShownAsksForNoLifeAndIsNoReplay) {
+  WriteSaves(kLevel, [](GameData& data) {
+    Owning(0, 1)(data);
+    data.SetFirstOpen(false);
+  });
+  Catalog catalog = content::MakeCatalog();
+  Template& loss = catalog.templates.at("UI/LosePopup");
+  loss = [shipped = loss](Node& root) {
+    shipped(root);
+    root.Get<LosePopup>()->tryAgainForceButton = kit::MakeButton(root, "Try again", kit::Green);
+  };
+  Boot(std::move(catalog));
+  Start(options.scene);
+  WaitForLevel(kLevel);
+  LoseLevel();
+  EXPECT_FALSE(Sees("Try again"));
+
+  Scenes::FindAll<LosePopup>().at(0)->tryAgainForceButton->SetActive(true);
+  ChooseTwice(kLoss, "Try again");
+  WaitForNextAttempt();
+  EXPECT_THAT(Events("level_start"), ElementsAre(testing::_, HasSubstr(R"("play_type":"home")")));
+}
+
 TEST_F(Loss, LeadsHomeThroughOneInterstitial) {
   AllowInterstitials();
   StartInLevel(kLevel);
@@ -289,6 +316,20 @@ TEST_F(Settings, SkipNeedsTheWholeAdAndMovesOnOneLevel) {
   EXPECT_THAT(Events("level_end"), IsEmpty());
 }
 
+TEST_F(Settings, SkipDoesNothingOnceTheLevelWasWonDuringItsAd) {
+  StartInLevel(kLevel, Owning(0, 3));
+  std::vector<int> cats;
+  for (const Cat& cat : WaitingCats()) cats.push_back(cat.id);
+  OpenSettings();
+  Choose(kSettings, "Skip");
+  ProjectTemplate::GameplayMenu::Instance()->CollectList(cats);  // As a booster does.
+  WatchAd();
+  Wait(5);
+  EXPECT_TRUE(Sees("VictoryPopup")) << "The win's coins are still to be taken";
+  EXPECT_EQ(SavedLevel(), kLevel + 1);
+  EXPECT_EQ(SavedLives(), 3);
+}
+
 using Refill = PopupTest;
 
 TEST_F(Refill, CountsDownUntilTheClockHasFilledTheLives) {
@@ -302,6 +343,19 @@ TEST_F(Refill, CountsDownUntilTheClockHasFilledTheLives) {
   EXPECT_TRUE(Sees(In(kRefill, "Full")));
   for (const char* gone : {"ForCoins", "ForAd", "Countdown"}) EXPECT_FALSE(Sees(In(kRefill, gone))) << gone;
   ExpectCountersAsSaved(kRefill);
+}
+
+TEST_F(Refill, ChargesNothingWhenTheLivesFilledUpJustBeforeTheTap) {
+  StartAtHome(kLevel, Owning(1000, kFullLives - 1));
+  TapOn("Lives");
+  Wait(1);
+  // The popup looks at the lives once a second.
+  const int ticks = Saved<int>(eData::PlayTime);
+  ASSERT_TRUE(StepUntil([&] { return Saved<int>(eData::PlayTime) > ticks; }));
+  GameData::Instance()->CollectItem({ItemResourceType::Heart, 1}, true);
+  Tap(Get(In(kRefill, "ForCoins")).Center());
+  EXPECT_TRUE(Sees(In(kRefill, "Full")));
+  EXPECT_EQ(SavedCoins(), 1000);
 }
 
 TEST_F(Refill, ReadsZeroWhileALifeIsOverdue) {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "player/GameConfig.h"
+#include "screens/victory/VictoryPopup.h"
 #include "support/GameTest.h"
 
 using namespace ZazeVazeSample;
@@ -150,7 +151,12 @@ TEST_F(Victory, ACompleteAlbumIsOfferedNoBox) {
 
 TEST_F(Victory, TheLastLevelIsReportedAsPlayedAndARewardOfNothingStillMovesOn) {
   StartInLevel(3);
-  GameConfig::Instance()->_totalLevel = 3;
+  for (const int levels : {4, 3}) {
+    GameConfig::Instance()->_totalLevel = levels;
+    UIFeature::BasicPopup::Scripts::VictoryPopup::CheckMaxLevel();
+    Step(3);
+    EXPECT_EQ(Sees(Query::Text("New level coming soon")), levels == 3);
+  }
   GameConfig::Instance()->SetValueCoinWin(0);
   WinLevel();
   TapOn(OnScreen("Next"));

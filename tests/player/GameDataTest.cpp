@@ -177,6 +177,26 @@ TEST_F(PlayerData, StoredValuesAreBroughtIntoRange) {
   EXPECT_FALSE(data.SoundFX()) << "a missing member is the type's default, not the key's";
 }
 
+TEST_F(PlayerData, StoredProgressCanNeitherOverflowNorPassForAnotherLevels) {
+  Plant("ProgressSkin", "99.0");
+  Plant("IAPUser", "2147483647");
+  Plant("VictoryCount", "-3");
+  Plant("DictLevelPlayInfoData",
+        R"({"list":[{"key":{"level":7,"gameMode":1},)"
+        R"("value":{"levelId":{"level":8,"gameMode":1},"playCount":2147483647,"loseCount":-1}}]})");
+  Plant("DictBoosterData", R"({"list":[{"key":99,"value":{"amount":8}}]})");
+
+  GameData& data = Launch();
+  EXPECT_EQ(data.ProgressSkin(), 3);
+  EXPECT_EQ(data.IAPUser(), 1'000'000'000);
+  EXPECT_EQ(data.Data.VictoryCount, 0);
+  EXPECT_EQ(data.GetLevelPlayInfoData(kLevel7), (LevelPlayInfoData{.levelId = kLevel7, .playCount = 1'000'000'000}));
+  EXPECT_TRUE(Logged("error: DictBoosterData : ")) << "There is no such kind of item";
+
+  data.SetProgressSkin(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(Stored("ProgressSkin"), R"({"value":0.0})");
+}
+
 TEST_F(PlayerData, AFileThatCannotBeReadIsLeftAlone) {
   Plant("Coin", "500");
   int coins = 0;
