@@ -25,7 +25,7 @@ MATCHER_P2(IsTone, level, hertz, "") {
   }
   const double heard = swings / 2.0 * SoundTape::kRate / static_cast<double>(arg.size());
   *result_listener << "which peaks at " << left << " and " << right << ", at " << heard << " Hz";
-  return std::max(std::abs(left - level), std::abs(right - level)) <= level / 4 + kHiss &&
+  return std::max(std::abs(left - level), std::abs(right - level)) <= level / 20 + kHiss &&
          std::abs(heard - hertz) <= 10;
 }
 

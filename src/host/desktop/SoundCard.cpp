@@ -15,8 +15,8 @@ namespace {
 using namespace platform;
 
 constexpr std::size_t kChannels = 48;
-/// OpenAL gives each of two speakers half of a sound in the middle.
-constexpr float kListenerGain = 2;
+/// OpenAL gives each of two speakers this share of a sound in the middle, which the listener makes up for.
+constexpr float kSpeakersShare = 0.596F;
 
 /// Where it finds no device, the sound library beneath OpenAL fills the terminal with complaints.
 void HushAlsa() {
@@ -63,7 +63,7 @@ SoundCard::SoundCard(ALCdevice* device) : _device(device) {
   constexpr std::array<ALCint, 5> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   _context = alcCreateContext(device, kAttributes.data());
   if (!_context || !alcMakeContextCurrent(_context)) return;
-  alListenerf(AL_GAIN, kListenerGain);
+  alListenerf(AL_GAIN, 1 / kSpeakersShare);
   _channels.resize(kChannels);
   for (Channel& channel : _channels) alGenSources(1, &channel.source);
 }
@@ -89,8 +89,10 @@ void SoundCard::Start(const SilentSound::Voice& voice) {
   alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(_buffers.at(voice.clip - 1)));
   alSourcef(channel->source, AL_SEC_OFFSET, static_cast<float>(voice.position));
   Apply(channel->source, voice.settings);
+  // Only a source that plays can be paused, and the mixer may catch it in between.
+  if (voice.settings.paused) alSourcef(channel->source, AL_GAIN, 0);
   alSourcePlay(channel->source);
-  if (voice.settings.paused) alSourcePause(channel->source);
+  if (voice.settings.paused) Adjust(voice.id, voice.settings);
 }
 
 void SoundCard::Adjust(VoiceId voice, const VoiceSettings& settings) {
