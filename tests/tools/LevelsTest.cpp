@@ -38,7 +38,7 @@ void ForEachLevel(int from, const std::function<void(const Level&)>& test) {
 class Levels : public testing::Test {
  protected:
   const Lettering _lettering{Assets() + "/Fonts/Quicksand-Bold.ttf"};
-  const LevelCheck _check{Assets(), _lettering};
+  const LevelCheck _check{Assets(), LEVELS_DATA_DIR "/places", _lettering};
 };
 
 using LevelChecking = Levels;
@@ -58,7 +58,32 @@ constexpr const char* kHardLevel = R"({
   "clues": [
     {"text": "{7} is just left of {1}.", "args": [7, 1], "rule": ["rel", "justLeft", 7, 1]},
     {"text": "{2} is just left of {3}.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
-    {"text": "{7} or {1} is at the back.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}]
+    {"text": "{7} or {1} is at the back.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}],
+  "picture": [
+    {"art": "Art/Places/sunroom/cushion", "position": [-1, 1]}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1]},
+    {"art": "Art/Places/sunroom/cushion", "position": [-1, -1]}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1]},
+    {"art": "Art/Places/sunroom/cushion", "position": [0, 0]}]
+})";
+
+// A row of three under a projector, and one cat in front. Each thing in the picture is where nobody doubts it.
+constexpr const char* kCinema = R"({
+  "place": "cinema", "catScale": 0.8,
+  "seats": [
+    {"ID": 0, "name": "Miso", "catID": 1, "colorID": 1, "position": [-1.2, 0.5], "tags": ["armchair", "popcorn"]},
+    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [0, 0.5], "tags": ["armchair", "projector"]},
+    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [1.2, 0.5], "tags": ["throne"]},
+    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [0.7, -1], "tags": ["beanbag"]}],
+  "relations": {"furtherLeft": [[0, 1], [0, 2], [0, 3], [1, 2], [1, 3], [3, 2]]},
+  "clues": [
+    {"text": "{0} has the popcorn.", "args": [0], "rule": ["at", 0, "popcorn"]},
+    {"text": "{1} sits right under the projector.", "args": [1], "rule": ["at", 1, "projector"]},
+    {"text": "{2} sits on the throne.", "args": [2], "rule": ["at", 2, "throne"]},
+    {"text": "{3} won't sit on the throne.", "args": [3], "rule": ["not", ["at", 3, "throne"]]}],
+  "picture": [
+    {"art": "Art/Places/cinema/projector", "position": [0, 1.6], "scale": 0.8},
+    {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5]}, {"art": "Art/Places/cinema/armchair", "position": [0, 0.5]},
+    {"art": "Art/Places/cinema/throne", "position": [1.2, 0.5]}, {"art": "Art/Places/cinema/beanbag", "position": [0.7, -1]},
+    {"art": "Art/Places/cinema/popcorn", "position": [-1.41, 0.32], "front": true}]
 })";
 
 Clue MisoAt(const std::string& tag) { return {"{7} is there.", {7}, {Rule::Op::At, tag, {7}}}; }
@@ -108,6 +133,44 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
   };
   for (const auto& [fault, damage] : cases) {
     Level level = ParseLevel(kHardLevel);
+    damage(level);
+    EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
+  }
+}
+
+// Each way of misreading the picture is named with the clue that it changes.
+TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
+  const auto movePopcorn = [](Level& l, Point to, bool front) {
+    l.picture.back().position = to, l.picture.back().front = front;
+  };
+  const std::pair<const char*, std::function<void(Level&)>> cases[] = {
+      {"clue \"{0} has the popcorn.\": with the popcorn taken for Tofu's, no seating fits",
+       [&](Level& l) {
+         movePopcorn(l, {-0.6, 0.4}, true);
+       }},
+      {"the popcorn may be taken for a seat of its own",
+       [&](Level& l) {
+         movePopcorn(l, {-1.75, 0.5}, false);
+       }},
+      {"the popcorn may be taken for a seat of its own",
+       [&](Level& l) {
+         movePopcorn(l, {-1.41, 0.32}, false);
+       }},
+      {"clue \"{1} sits right under the projector.\": with every seat in the column below the projector taken as under "
+       "it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
+       [](Level& l) { l.seats[3].position.x = l.picture[4].position.x = 0; }},
+      {"clue \"{1} is further left than {3}.\": with Tofu's and Olive's seats taken as level, no seating fits",
+       [](Level& l) {
+         l.seats[3].position.x = l.picture[4].position.x = 0.25;
+         l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
+       }},
+      {"the picture shows 5 seats for 4 cats", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
+      {"there is a beanbag where no cat sits", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
+      {"unknown place \"attic\"", [](Level& l) { l.place = "attic"; }},
+  };
+  EXPECT_THAT(_check.Check(ParseLevel(kCinema)), IsEmpty());
+  for (const auto& [fault, damage] : cases) {
+    Level level = ParseLevel(kCinema);
     damage(level);
     EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
   }

@@ -33,7 +33,7 @@ void Generate(const Material& material, const Lettering& lettering) {
 }
 
 bool Check(int lastLevel, const Lettering& lettering) {
-  const LevelCheck check(LEVELS_ASSETS_DIR, lettering);
+  const LevelCheck check(LEVELS_ASSETS_DIR, LEVELS_DATA_DIR "/places", lettering);
   bool fair = true;
   for (int number = 1; number <= lastLevel; ++number) {
     for (const std::string& fault : check.CheckFile(number)) {

@@ -47,8 +47,11 @@ bool Board::Holds(const Rule& rule, const Seating& seating) const {
   const auto seatOf = [&](int which) { return seating[IndexOf(rule.cats[which])]; };
   const auto holds = [&](const Rule& part) { return Holds(part, seating); };
   switch (rule.op) {
-    case Rule::Op::At:
-      return Has(_tags.at(rule.name), seatOf(0));
+    case Rule::Op::At: {
+      // A tag that a reading of the picture moves may be on no seat at all.
+      const auto tag = _tags.find(rule.name);
+      return tag != _tags.end() && Has(tag->second, seatOf(0));
+    }
     case Rule::Op::Rel:
       return Has(_relations.at(rule.name)[seatOf(0)], seatOf(1));
     case Rule::Op::Not:

@@ -58,6 +58,7 @@ struct Sprite {
   std::string art;
   Point position;
   double scale = 1;
+  bool front = false;  ///< Drawn in front of the cats.
 };
 
 /// What a level file holds.

@@ -106,10 +106,36 @@ Faults CheckLogic(const Level& level) {
   return {};
 }
 
+// A player who takes the picture another way must still find the one seating, and the same one.
+Faults CheckReadings(const Level& level, const Scenery& scenery) {
+  const std::vector<Constraint> meant = Board(level).Compile(level.clues);
+  Faults faults;
+  for (const Reading& reading : LooseReadings(level, scenery)) {
+    const Board seen(reading.level);
+    const std::vector<Constraint> constraints = seen.Compile(level.clues);
+    const auto seatings = Solver(seen.Size(), seen.Given()).Seatings(AllOf(constraints), 2);
+    if (seatings.size() == 1 && std::ranges::is_sorted(seatings.front())) continue;
+
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < constraints.size(); ++i) {
+      if (constraints[i].ways != meant[i].ways) changed.push_back(fmt::format("\"{}\"", level.clues[i].text));
+    }
+    const auto other = std::ranges::find_if_not(seatings, std::ranges::is_sorted);
+    const std::string outcome = other == seatings.end() ? "no seating fits"
+                                                        : Describe(level, seen, *other) + " fits" +
+                                                              (seatings.size() > 1 ? " as well" : " instead");
+    faults.push_back(fmt::format("clue {}: with {}, {}", fmt::join(changed, " and "), reading.what, outcome));
+  }
+  return faults;
+}
+
 }  // namespace
 
-LevelCheck::LevelCheck(std::string assets, const Lettering& lettering)
-    : _assets(std::move(assets)), _lettering(lettering), _skins(ReadSkins(_assets)) {}
+LevelCheck::LevelCheck(std::string assets, const std::string& places, const Lettering& lettering)
+    : _assets(std::move(assets)),
+      _lettering(lettering),
+      _skins(ReadSkins(_assets)),
+      _sceneries(ReadSceneries(places)) {}
 
 Faults LevelCheck::CheckFile(int number) const {
   Faults faults;
@@ -126,11 +152,15 @@ Faults LevelCheck::Check(const Level& level) const {
   Faults faults;
   CheckSeats(level, faults);
   for (const Clue& clue : level.clues) CheckClue(level, clue, faults);
+  const auto scenery = _sceneries.find(level.place);
+  if (scenery == _sceneries.end()) faults.push_back(fmt::format("unknown place \"{}\"", level.place));
   // The solver can be asked only about a level whose rules make sense.
   if (faults.empty()) faults = CheckLogic(level);
+  if (faults.empty()) faults = CheckReadings(level, scenery->second);
   CheckEveryCardHasAClue(level, faults);
   CheckCast(level, faults);
   CheckPicture(level, faults);
+  if (scenery != _sceneries.end()) CheckScenery(level, scenery->second, faults);
   return faults;
 }
 
@@ -186,6 +216,29 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
   }
   for (const Sprite& sprite : level.picture) {
     if (!std::ifstream(_assets + "/" + sprite.art + ".svg")) faults.push_back("unknown art \"" + sprite.art + "\"");
+  }
+}
+
+void LevelCheck::CheckScenery(const Level& level, const Scenery& scenery, Faults& faults) const {
+  // The player counts the places that look like seats against the cards.
+  size_t seats = 0;
+  for (const Sprite& sprite : level.picture) {
+    if (!scenery.seats.contains(TagOf(sprite))) continue;
+    ++seats;
+    const auto under = [&](const Seat& seat) { return Distance(seat.position, sprite.position) < 0.01; };
+    if (std::ranges::none_of(level.seats, under))
+      faults.push_back(fmt::format("there is a {} where no cat sits", TagOf(sprite)));
+  }
+  if (seats != level.seats.size()) {
+    faults.push_back(fmt::format("the picture shows {} seats for {} cats", seats, level.seats.size()));
+  }
+  for (const Sprite& sprite : level.picture) {
+    if (!scenery.roomy.contains(TagOf(sprite))) continue;
+    const Seat* owner = OwnerOf(level, sprite);
+    const bool onItsSeat = owner && sprite.front &&
+                           std::abs(sprite.position.x - owner->position.x) < kSeatWidth * level.catScale / 2 &&
+                           std::abs(sprite.position.y - owner->position.y) < kSeatHeight * level.catScale / 2;
+    if (!onItsSeat) faults.push_back(fmt::format("the {} may be taken for a seat of its own", TagOf(sprite)));
   }
 }
 

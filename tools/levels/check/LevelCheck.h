@@ -6,6 +6,7 @@
 
 #include "levels/check/Lettering.h"
 #include "levels/check/Level.h"
+#include "levels/check/Readings.h"
 
 namespace levels {
 
@@ -15,8 +16,9 @@ using Faults = std::vector<std::string>;
 /// Proves a level well made and fair, or says why it is not.
 class LevelCheck {
  public:
-  /// Takes skins and art from the `assets` folder. The lettering must outlive the check.
-  LevelCheck(std::string assets, const Lettering& lettering);
+  /// Takes skins and art from the `assets` folder, and what the art shows from the place files in `places`. The
+  /// lettering must outlive the check.
+  LevelCheck(std::string assets, const std::string& places, const Lettering& lettering);
 
   /// Checks the file of a level. Each fault begins with the level's name.
   Faults CheckFile(int number) const;
@@ -26,10 +28,12 @@ class LevelCheck {
   void CheckCast(const Level& level, Faults& faults) const;
   void CheckClue(const Level& level, const Clue& clue, Faults& faults) const;
   void CheckPicture(const Level& level, Faults& faults) const;
+  void CheckScenery(const Level& level, const Scenery& scenery, Faults& faults) const;
 
   std::string _assets;
   const Lettering& _lettering;
   std::set<std::string> _skins;
+  Sceneries _sceneries;
 };
 
 /// Whether a player could take one cat for the other, by its looks or by its name.

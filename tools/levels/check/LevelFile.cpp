@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -57,8 +58,8 @@ std::string Format(const Clue& clue) {
 }
 
 std::string Format(const Sprite& sprite) {
-  return fmt::format(R"({{"art": {}, "position": {}, "scale": {}}})", Quoted(sprite.art), Format(sprite.position),
-                     Rounded(sprite.scale));
+  return fmt::format(R"({{"art": {}, "position": {}, "scale": {}{}}})", Quoted(sprite.art), Format(sprite.position),
+                     Rounded(sprite.scale), sprite.front ? R"(, "front": true)" : "");
 }
 
 std::string Format(const decltype(Level::relations)::value_type& relation) {
@@ -112,7 +113,8 @@ Level ParseLevel(const std::string& text) {
     level.clues.push_back({clue.at("text"), clue.value("args", std::vector<int>()), ParseRule(clue.at("rule"))});
   }
   for (const json& sprite : file.value("picture", json::array())) {
-    level.picture.push_back({sprite.at("art"), ParsePoint(sprite.at("position")), sprite.value("scale", 1.0)});
+    level.picture.push_back({sprite.at("art"), ParsePoint(sprite.at("position")), sprite.value("scale", 1.0),
+                             sprite.value("front", false)});
   }
   return level;
 }
@@ -150,6 +152,25 @@ std::set<std::string> ReadSkins(const std::string& assets) {
     }
   }
   return skins;
+}
+
+Sceneries ReadSceneries(const std::string& places) {
+  Sceneries sceneries;
+  for (const auto& entry : std::filesystem::directory_iterator(places)) {
+    if (entry.path().extension() != ".json") continue;
+    const json place = json::parse(ReadFile(entry.path()));
+    Scenery& scenery = sceneries[entry.path().stem()];
+    const auto tags = [&](const char* sort, std::set<std::string>& into) {
+      for (const json& landmark : place.value(sort, json::array())) {
+        into.insert(landmark.at("tag").get<std::string>());
+        if (landmark.value("roomy", false)) scenery.roomy.insert(landmark.at("tag").get<std::string>());
+      }
+    };
+    tags("seats", scenery.seats);
+    tags("props", scenery.props);
+    tags("overheads", scenery.overheads);
+  }
+  return sceneries;
 }
 
 }  // namespace levels

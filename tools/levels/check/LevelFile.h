@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/check/Level.h"
+#include "levels/check/Readings.h"
 
 // Whatever cannot be read, written or understood throws an exception that says what it was.
 namespace levels {
@@ -23,6 +24,9 @@ std::string FormatLevel(const Level& level);
 
 std::vector<int> ReadHardLevels(const std::string& assets);
 void WriteHardLevels(const std::string& assets, const std::vector<int>& numbers);
+
+/// What the art of each place shows, from the place files in this folder.
+Sceneries ReadSceneries(const std::string& places);
 
 /// The name of every skin of the cat skeleton.
 std::set<std::string> ReadSkins(const std::string& assets);

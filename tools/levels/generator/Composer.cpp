@@ -38,6 +38,7 @@ bool Contains(const ClueSet& clues, const Constraint* clue) { return std::ranges
 
 Composer::Composer(const Material& material, const Outline& outline, const Stage& stage, const KindHistory& lastUse)
     : _outline(outline), _lastUse(lastUse), _board(stage.Draft()) {
+  for (const Reading& reading : stage.Readings()) _readings.emplace_back(reading.level);
   for (const ClueKind& kind : material.kinds) {
     if (kind.from > outline.number || (outline.hard && !lastUse.contains(&kind))) continue;
     _factsByKind.push_back(FindFacts(kind, stage, _board));
@@ -171,7 +172,16 @@ bool Composer::Acceptable(const ClueSet& clues) const {
   const int plain = Count(PlacedByOneClue(_board, clues));
   if (_outline.number >= kFirstSubtleLevel && plain * 3 > cards) return false;
   if (_outline.number >= kFirstLeanLevel && !NeedsEvery(clues, _board.All())) return false;
-  return Unnamed(clues) == 0 && (!_outline.hard || HardEnough(clues));
+  return Unnamed(clues) == 0 && (!_outline.hard || HardEnough(clues)) && SeenOneWay(clues);
+}
+
+bool Composer::SeenOneWay(const ClueSet& clues) const {
+  return std::ranges::all_of(_readings, [&](const Board& seen) {
+    std::vector<Constraint> constraints;
+    for (const Constraint* clue : clues) constraints.push_back(seen.Compile(FactOf(clue).rule));
+    const auto seatings = Solver(seen.Size(), seen.Given()).Seatings(AllOf(constraints), 2);
+    return seatings.size() == 1 && std::ranges::is_sorted(seatings.front());
+  });
 }
 
 int Composer::Merit(const ClueSet& clues, const std::vector<Step>& steps) const {

@@ -45,6 +45,8 @@ class Composer {
   /// The cats with a card that no clue names.
   Mask Unnamed(const ClueSet& clues) const;
   bool HardEnough(const ClueSet& clues) const;
+  /// Whether the clues seat every cat as meant however the player takes the picture.
+  bool SeenOneWay(const ClueSet& clues) const;
   bool Acceptable(const ClueSet& clues) const;
   /// A score for choosing among a level's acceptable puzzles. Only differences matter.
   int Merit(const ClueSet& clues, const std::vector<Step>& steps) const;
@@ -53,6 +55,7 @@ class Composer {
   const Outline& _outline;
   const KindHistory& _lastUse;
   Board _board;
+  std::vector<Board> _readings;  ///< The stage as the player may take it.
   std::vector<std::vector<Fact>> _factsByKind;
   std::map<const Constraint*, const Fact*> _factOf;
 };

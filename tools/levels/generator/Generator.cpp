@@ -30,6 +30,10 @@ void CollectNames(const Rule& rule, std::set<std::string>& names) {
 void SettleRelations(Level& level) {
   std::set<std::string> spoken;
   for (const Clue& clue : level.clues) CollectNames(clue.rule, spoken);
+  // Who is beside a prop follows from "beside", which a check of the picture needs when it moves the prop.
+  if (std::ranges::any_of(spoken, [](const std::string& name) { return name.starts_with("beside-"); })) {
+    spoken.insert("beside");
+  }
   std::erase_if(level.relations, [&](const auto& relation) { return !spoken.contains(relation.first); });
   for (auto& [name, pairs] : level.relations) {
     for (auto& pair : pairs) pair = {level.seats[pair.first].id, level.seats[pair.second].id};

@@ -1,6 +1,7 @@
 #include "levels/generator/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,16 +10,16 @@ namespace {
 
 // In pixels. Those of seats and props are at a cat scale of 1.
 constexpr Point kStageMiddle{540, 490};
-constexpr double kSeatHalfWidth = 124;
 constexpr double kCatTop = 135;
-constexpr Point kPropOffset{-108, 42};
-constexpr double kPropReach = 164;
-constexpr double kPropClearance = 24;
+// A prop stands in front of a lower corner of its seat, drawn over the cat, as if the cat held it.
+constexpr Point kPropCorners[] = {{-62, 52}, {62, 52}};
+constexpr Point kPropHalfSize{65, 75};
+// How much nearer its own seat than any other a prop must stand, beyond what leaves the player a doubt.
+constexpr double kPropMargin = 1.2;
 constexpr double kOverheadHalfHeight = 118;
 constexpr double kOverheadsFitScale = 0.78;
 constexpr int kLowestSeatUnderAnOverhead = 500;
 constexpr int kColumnHalfWidth = 190;
-constexpr int kRowHalfHeight = 160;
 
 Point ToWorld(double x, double y) {
   return {(x - kStageMiddle.x) / kPixelsPerUnit, (kStageMiddle.y - y) / kPixelsPerUnit};
@@ -26,7 +27,7 @@ Point ToWorld(double x, double y) {
 
 bool RoughlyInColumn(const Spot& a, const Spot& b) { return std::abs(a.x - b.x) < kColumnHalfWidth; }
 
-bool RoughlyLeftOf(const Spot& a, const Spot& b) { return a.x < b.x && std::abs(a.y - b.y) < kRowHalfHeight; }
+double SeatWidth(double catScale) { return kSeatWidth * kPixelsPerUnit * catScale; }
 
 }  // namespace
 
@@ -50,6 +51,7 @@ Stage::Stage(const Material& material, const Outline& outline, Dice& dice)
   MarkRows(arrangement);
   for (const std::string& relation : arrangement.relations) Relate(relation);
   TagNeighboursOfProps();
+  _readings = LooseReadings(_draft, SceneryOf(place));
 }
 
 const Stage::Mark* Stage::Find(const std::string& tag) const {
@@ -75,8 +77,8 @@ Mask Stage::SeatsWhere(Test test) const {
   return seats;
 }
 
-void Stage::Draw(const std::string& art, double x, double y, double scale) {
-  _draft.picture.push_back({"Art/Places/" + _draft.place + "/" + art, ToWorld(x, y), scale});
+void Stage::Draw(const std::string& art, double x, double y, double scale, bool front) {
+  _draft.picture.push_back({"Art/Places/" + _draft.place + "/" + art, ToWorld(x, y), scale, front});
 }
 
 void Stage::AddMark(const Landmark& landmark, Mask seats, Mask nearMisses) {
@@ -88,8 +90,18 @@ void Stage::AddMark(const Landmark& landmark, Mask seats, Mask nearMisses) {
 
 void Stage::HangOverheads(const Place& place, Dice& dice) {
   const double scale = _layout->catScale / kOverheadsFitScale;
+  const auto inColumn = [&](const Spot& a, const Spot& b) {
+    return std::abs(a.x - b.x) < SeatWidth(_layout->catScale) / 2;
+  };
   std::vector<int> unhung = dice.Order(place.overheads.size());
-  for (const int seat : dice.Order(Size())) {
+  // Over a seat that stands alone in its column, nobody wonders which seat is under it; elsewhere the clues must allow
+  // for that doubt.
+  std::vector<int> seats = dice.Order(Size());
+  std::stable_partition(seats.begin(), seats.end(), [&](int seat) {
+    const Spot& spot = _layout->spots[seat];
+    return Count(SeatsWhere([&](const Spot& other) { return inColumn(other, spot); })) == 1;
+  });
+  for (const int seat : seats) {
     const Spot& spot = _layout->spots[seat];
     const Mask above = SeatsWhere([&](const Spot& other) { return other.y < spot.y && RoughlyInColumn(other, spot); });
     if (unhung.empty() || above != 0 || spot.y > kLowestSeatUnderAnOverhead) continue;
@@ -125,17 +137,22 @@ void Stage::HandOutProps(const Place& place, Dice& dice) {
 
   for (const int seat : dice.Order(Size())) {
     const Spot& spot = _layout->spots[seat];
-    // A prop rests on the left edge of its seat, and must stand well clear of the next one.
-    const double edge = spot.x - kPropReach * scale - kPropClearance;
-    const auto crowds = [&](const Spot& other) {
-      return RoughlyLeftOf(other, spot) && other.x + kSeatHalfWidth * scale > edge;
-    };
-    if (props.empty() || edge < 0 || SeatsWhere(crowds) != 0) continue;
+    for (const int corner : dice.Order(std::size(kPropCorners))) {
+      const Point at{spot.x + kPropCorners[corner].x * scale, spot.y + kPropCorners[corner].y * scale};
+      const double own = std::hypot(kPropCorners[corner].x, kPropCorners[corner].y) * scale;
+      const auto doubtful = [&](const Spot& other) {
+        return &other != &spot && std::hypot(other.x - at.x, other.y - at.y) < kPropDoubt * kPropMargin * own;
+      };
+      const bool onStage = at.x - kPropHalfSize.x * scale > 0 && at.x + kPropHalfSize.x * scale < 2 * kStageMiddle.x &&
+                           at.y + kPropHalfSize.y * scale < 2 * kStageMiddle.y;
+      if (props.empty() || !onStage || SeatsWhere(doubtful) != 0) continue;
 
-    const Landmark& prop = place.props[props.back()];
-    props.pop_back();
-    Draw(prop.tag, spot.x + kPropOffset.x * scale, spot.y + kPropOffset.y * scale, scale);
-    AddMark(prop, Bit(seat), seat > 0 && RoughlyLeftOf(_layout->spots[seat - 1], spot) ? Bit(seat - 1) : 0);
+      const Landmark& prop = place.props[props.back()];
+      props.pop_back();
+      Draw(prop.tag, at.x, at.y, scale, true);
+      AddMark(prop, Bit(seat));
+      break;
+    }
   }
 }
 
@@ -174,7 +191,8 @@ bool Stage::Related(const std::string& relation, int a, int b) const {
   if (relation == "justLeft") return oneRun && a + 1 == b;
   if (relation == "oneBetween") return oneRun && apart == 2;
   if (relation == "sameRow") return from.row == to.row;
-  if (relation == "furtherLeft") return from.x < to.x;
+  // Seats that nearly line up are neither further left nor right.
+  if (relation == "furtherLeft") return from.x + SeatWidth(_layout->catScale) / 3 <= to.x;
   if (relation == "inFront") return oneColumn && from.row == to.row + 1;
   if (relation == "above") return oneColumn && from.row + 1 == to.row;
   if (relation == "facing") return oneColumn;
@@ -195,6 +213,17 @@ void Stage::TagNeighboursOfProps() {
       if (Has(mark.seats, seat)) _draft.seats[neighbour].tags.push_back("beside-" + mark.landmark->tag);
     }
   }
+}
+
+Scenery SceneryOf(const Place& place) {
+  Scenery scenery;
+  const auto add = [](const std::vector<Landmark>& landmarks, std::set<std::string>& tags) {
+    for (const Landmark& landmark : landmarks) tags.insert(landmark.tag);
+  };
+  add(place.seats, scenery.seats);
+  add(place.props, scenery.props);
+  add(place.overheads, scenery.overheads);
+  return scenery;
 }
 
 }  // namespace levels

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/check/Board.h"
+#include "levels/check/Readings.h"
 #include "levels/generator/Dice.h"
 #include "levels/generator/Material.h"
 
@@ -30,13 +31,15 @@ class Stage {
   const Mark* Find(const std::string& tag) const;
   /// Whether a false `At` or `Rel` rule would be true in a looser sense, so that denying it could mislead.
   bool NearlyTrue(const Rule& rule) const;
+  /// The other ways in which a player may take the picture, which the clues must survive.
+  const std::vector<Reading>& Readings() const { return _readings; }
 
  private:
   int Size() const { return static_cast<int>(_layout->spots.size()); }
   template <class Test>
   Mask SeatsWhere(Test test) const;
 
-  void Draw(const std::string& art, double x, double y, double scale);
+  void Draw(const std::string& art, double x, double y, double scale, bool front = false);
   void AddMark(const Landmark& landmark, Mask seats, Mask nearMisses = 0);
   void HangOverheads(const Place& place, Dice& dice);
   void SetOutSeats(const Place& place, Dice& dice);
@@ -50,6 +53,10 @@ class Stage {
   Level _draft;
   std::vector<Mark> _marks;
   std::vector<int> _seatKinds;
+  std::vector<Reading> _readings;
 };
+
+/// What the art of a place shows, as the check sees it.
+Scenery SceneryOf(const Place& place);
 
 }  // namespace levels
