@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "content/Content.h"
@@ -110,6 +114,60 @@ class LevelTest : public GameTest {
   }
 };
 
+/// A level of more cats and more clues than the screen holds, however it is shaped.
+class CrowdedLevelTest : public GameTest {
+ protected:
+  static constexpr int kCrowded = 95;
+
+  /// Whether what of a node shows through a viewport lies partly under a drawn thing. Within half a pixel, the two
+  /// only touch.
+  static bool Covers(const Rect& drawn, const Rect& node, const Rect& view) {
+    const Rect shown = Rect::Between(glm::max(node.Min(), view.Min()), glm::min(node.Max(), view.Max()));
+    const Rect core = Rect::Between(drawn.Min() + 0.5F, drawn.Max() - 0.5F);
+    return shown.width > 0 && shown.height > 0 && shown.Overlaps(core);
+  }
+
+  /// The first words that the cue hides, if any.
+  std::string ClueUnderTheCue() const {
+    const Rect view = Get("Clues/Viewport").rect;
+    const Rect tag = Get("MoreClues/Tag").rect;
+    for (const DumpNode& clue : FindAll(Query("Text").Under("Clues/Viewport"))) {
+      if (Covers(tag, clue.rect, view)) return *clue.text;
+    }
+    return "";
+  }
+
+  /// The first card that a drawn part of an arrow lies on, if any.
+  std::string CardUnderAnArrow() const {
+    const Rect view = Get("Bar/Cards/Viewport").rect;
+    for (const std::string sign : {"MoreLeft", "MoreRight"}) {
+      if (!Sees(sign)) continue;
+      for (const char* part : {"/Arrow", "/Edge"}) {
+        const Rect drawn = Get(sign + part).rect;
+        for (const DumpNode& face : FindAll(Query("Face").Under("Bar/Cards/Viewport"))) {
+          if (Covers(drawn, face.rect, view)) return sign + part + " on " + face.path;
+        }
+      }
+    }
+    return "";
+  }
+
+  /// Turns the wheel a notch at a time over the view, and checks every few frames while the sign is up.
+  void ScrollPast(const Query& view, Vec2 notch, const Query& sign, const std::function<std::string()>& covered) {
+    int looks = 0;
+    for (int frame = 0; frame < 900 && Sees(sign); frame += 3, ++looks) {
+      if (const std::string what = covered(); !what.empty()) {
+        ADD_FAILURE() << what << " is covered, after " << frame << " frames";
+        return;
+      }
+      if (frame % 30 == 0) Wheel(Get(view).Center(), notch);
+      Step(3);
+    }
+    EXPECT_GT(looks, 5) << sign.Describe() << " was hardly up";
+    EXPECT_FALSE(Sees(sign)) << "with the end in view";
+  }
+};
+
 using FirstLevelTest = GameTest;
 using BoosterTest = LevelTest;
 
@@ -190,6 +248,17 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
   }
   Wheel(Get("MoreClues/Tag").Center(), {0, -10});
   WaitUntilGone("MoreClues", 1);
+}
+
+TEST_F(CrowdedLevelTest, NeitherSignCoversAClueOrACardAtAnyShape) {
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1080, 2100), Vec2(1080, 1920), Vec2(1080, 1440)}) {
+    SCOPED_TRACE(size.y);
+    Device().screen.size = size;
+    StartInLevel(kCrowded);
+    ScrollPast("Clues/Viewport", {0, -1}, "MoreClues", [&] { return ClueUnderTheCue(); });
+    ScrollPast("Bar/Cards/Viewport", {0, -1}, "MoreRight", [&] { return CardUnderAnArrow(); });
+    ScrollPast("Bar/Cards/Viewport", {0, 1}, "MoreLeft", [&] { return CardUnderAnArrow(); });
+  }
 }
 
 TEST_F(LevelTest, CatDroppedOnNoSeatIsSeenFlyingBackAndCostsNothing) {

@@ -89,7 +89,7 @@ Vec2 GameTest::SeatOf(const Cat& cat) const {
 Vec2 GameTest::AimAt(const Cat& owner) const { return SeatOf(owner) + Vec2(0, Device().screen.size.y / 10); }
 
 Vec2 GameTest::RevealCard(const Cat& cat) {
-  const Rect bar = Get("Bar/Cards").rect;
+  const Rect bar = Get("Bar/Cards/Viewport").rect;  // The ends hold the arrows.
   for (int swipes = 0; swipes < 20; ++swipes) {
     const Vec2 card = Get(CardOf(cat)).Center();
     if (bar.Contains(card)) return card;

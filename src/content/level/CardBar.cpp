@@ -12,10 +12,15 @@ using namespace ProjectTemplate;
 namespace content {
 namespace {
 
-// Four fit on the narrowest screen, and a fifth shows its edge.
-constexpr Vec2 kSlot{200, 270};
+// Four fit between the arrows on the narrowest screen.
+constexpr Vec2 kSlot{184, 270};
 constexpr float kCardGap = 12;
 constexpr float kCatSize = 0.73F;
+/// Each end of the bar keeps this much for its arrow, so that the arrow sits on no card.
+constexpr float kGutter = 72;
+constexpr float kArrowSize = 56;
+/// Enough for a finger: beyond its gutter the arrow is heard over the end of the card beside it as well.
+constexpr float kArrowReach = 128;
 
 void BuildCard(Node& root) {
   // The first level's hand starts at this pivot, with its fingertip well below.
@@ -39,12 +44,18 @@ void BuildCard(Node& root) {
 
 void AddCue(Node& table, ScrollView& bar, std::string name, Vec2 edge, std::string_view icon) {
   const Vec2 side = 2.0F * (edge - kit::Middle);
-  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), kit::At(edge, {0, 0}, {240, kSlot.y}));
+  const float inwards = -side.x;
+  Node& sign = kit::MakeRect(bar.GetNode(), std::move(name), {edge, edge, edge, {0, 0}, {kArrowReach, kSlot.y}});
   // The cards slide away behind this, rather than into thin air.
-  kit::MakeShape(sign, "Edge", kit::Shape::Thread, kit::Ink, kit::Sized(12, kSlot.y + 12));
-  Node& arrow = kit::MakeShape(sign, "Arrow", kit::Shape::Disc, kit::Yellow.face, kit::Sized(72, 72)).GetNode();
-  kit::MakePicture(arrow, icon, kit::At(2.0F * side, {46, 46}));
-  const Curve nudge{{0, -44 * side.x}, {0.5F, -34 * side.x}, {1, -44 * side.x}};
+  const float rim = kGutter - 6;
+  kit::MakeShape(sign, "Edge", kit::Shape::Thread, kit::Ink, kit::At(edge, {inwards * rim, 0}, {12, kSlot.y + 12}));
+  const float rest = inwards * (kGutter - 8) / 2;
+  Node& arrow = kit::MakeShape(sign, "Arrow", kit::Shape::Disc, kit::Yellow.face,
+                               kit::At(edge, {rest, 0}, {kArrowSize, kArrowSize}))
+                    .GetNode();
+  kit::MakePicture(arrow, icon, kit::At(1.5F * side, {36, 36}));
+  // It leans out, the way the bar would go, and so never onto the cards.
+  const Curve nudge{{0, rest}, {0.5F, rest - inwards * 4}, {1, rest}};
   kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
   sign.SetActive(false);
   table.Add<ScrollCue>(bar, side, sign);
@@ -60,10 +71,10 @@ Node& MakePoint(Node& parent, std::string name, float y) {
 
 void AddCardBar(Node& table, Node& parent, const kit::Place& place, GameplayMenu& menu) {
   ScrollView& bar = kit::MakeScrollView(parent, "Cards", Axis::Horizontal, place);
-  kit::Put(*bar.viewport, kit::Fill(0, -4, 0, -4));  // The mask must not shave the cards' outlines.
-  bar.content->SetPivot(kit::Middle);                // The last few gather in the middle.
+  // Above and below, the mask must not shave the cards' outlines.
+  kit::Put(*bar.viewport, kit::Fill(kGutter, -4, kGutter, -4));
+  bar.content->SetPivot(kit::Middle);  // The last few gather in the middle.
   auto& row = bar.content->Add<LinearLayoutGroup>(Axis::Horizontal);
-  row.padding = {.left = 24, .right = 12};
   row.controlWidth = row.controlHeight = row.expandHeight = true;
   AddCue(table, bar, "MoreLeft", kit::Left, "Icons/arrow_left");
   AddCue(table, bar, "MoreRight", kit::Right, "Icons/arrow_right");

@@ -67,11 +67,19 @@ void BuildClueRow(Node& root) {
   clue._btnClick->SetActive(false);
 }
 
+/// How far into the list the cue's tag reaches, over the panel's rim.
+constexpr float kCueReach = 28;
+constexpr float kCueHeight = 52;
+constexpr Vec2 kCueSign{268, 128};
+
 void AddCue(Node& table, ScrollView& list) {
+  // The clues scroll above the tag, never under it, so that it hides none of their words.
+  kit::Put(*list.viewport, kit::Fill(0, 0, 0, kCueReach + 6));
   // It is tapped well below its tag too, over the tops of the cards, where no name can be in the way.
-  Node& sign = kit::MakeRect(list.GetNode(), "MoreClues", kit::At(kit::Bottom, {0, -36}, {268, 128}));
-  kit::MakeBlocker(sign, "Rim", kit::TopBand(0, 60));
-  Node& tag = kit::MakeShape(sign, "Tag", kit::Shape::Tag, kit::Yellow.face, kit::TopBand(0, 52)).GetNode();
+  Node& sign =
+      kit::MakeRect(list.GetNode(), "MoreClues", kit::At(kit::Bottom, {0, kCueReach - kCueSign.y / 2}, kCueSign));
+  kit::MakeBlocker(sign, "Rim", kit::TopBand(0, kCueHeight + 8));
+  Node& tag = kit::MakeShape(sign, "Tag", kit::Shape::Tag, kit::Yellow.face, kit::TopBand(0, kCueHeight)).GetNode();
   kit::MakeText(tag, "Label", "More clues", kit::Plain(kit::kSmallestText), kit::Fill(16, 0, 56, 0));
   Node& arrow = kit::MakePicture(tag, "Icons/arrow_right", kit::At(kit::Right, {-40, -4}, {38, 38})).GetNode();
   arrow.SetRotation(-90);
