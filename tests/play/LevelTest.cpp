@@ -223,7 +223,7 @@ TEST_F(LevelTest, SidewaysDragScrollsTheBarAndADiagonalOneLifts) {
   EXPECT_FALSE(Sees("Lifted/Cat"));
   Release();
   Wait(1);
-  EXPECT_TRUE(Get("Bar/Cards").rect.Contains(Get("Card Fig").Center()));
+  EXPECT_TRUE(Get("Bar/Cards/Viewport").rect.Contains(Get("Card Fig").Center()));
   EXPECT_TRUE(Sees("MoreLeft"));
   EXPECT_FALSE(Sees("MoreRight"));
 
@@ -237,12 +237,12 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
   const std::string clue = R"({"text": "{0} is on the right.", "args": [0]})";
   for (int i = 0; i < 4; ++i) room.insert(room.find(clue), clue + ",");
   StartIn(room);
-  EXPECT_FALSE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
+  EXPECT_FALSE(Get("Clues/Viewport").rect.Contains(Get("Clue 8").Center()));
   const Rect sign = Get("MoreClues").rect;
   for (const float depth : {4.0F, 56.0F, 120.0F}) {
     Tap({sign.Center().x + 40, sign.y + depth});
     WaitUntilGone("MoreClues", 1);
-    EXPECT_TRUE(Get("Clues").rect.Contains(Get("Clue 8").Center()));
+    EXPECT_TRUE(Get("Clues/Viewport").rect.Contains(Get("Clue 8").Center()));
     Wheel(Get("Clues").Center(), {0, 10});
     Wait(1);
   }
@@ -251,7 +251,7 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
 }
 
 TEST_F(CrowdedLevelTest, NeitherSignCoversAClueOrACardAtAnyShape) {
-  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1080, 2100), Vec2(1080, 1920), Vec2(1080, 1440)}) {
+  for (const Vec2 size : {Vec2(1080, 2520), Vec2(1080, 2340), Vec2(1080, 2100), Vec2(1080, 1920), Vec2(1080, 1440)}) {
     SCOPED_TRACE(size.y);
     Device().screen.size = size;
     StartInLevel(kCrowded);
@@ -259,6 +259,32 @@ TEST_F(CrowdedLevelTest, NeitherSignCoversAClueOrACardAtAnyShape) {
     ScrollPast("Bar/Cards/Viewport", {0, -1}, "MoreRight", [&] { return CardUnderAnArrow(); });
     ScrollPast("Bar/Cards/Viewport", {0, 1}, "MoreLeft", [&] { return CardUnderAnArrow(); });
   }
+}
+
+TEST_F(LevelTest, APropOnASeatIsHeldOverItsCatAndUnderTheHint) {
+  std::string room = kRoom;
+  room.replace(room.find(R"("picture": [])"), 14, R"("picture": [
+    {"art": "Art/Places/cinema/popcorn", "position": [-0.2, 0.32], "front": true},
+    {"art": "Art/Places/cinema/drink", "position": [1.3, 0.32], "front": true},
+    {"art": "Art/Places/sunroom/lamp", "position": [0, 1.9], "front": true}])");
+  StartIn(room);
+  Drop(Of(Bo), Of(Bo));
+  Wait(1);
+  const auto drawn = [&](const std::string& path) {
+    const std::vector<DumpNode> nodes = Look().nodes;
+    const auto node = std::ranges::find_if(nodes, [&](const DumpNode& each) { return each.path.ends_with(path); });
+    EXPECT_NE(node, nodes.end()) << path;
+    return node - nodes.begin();
+  };
+  const auto seat = [](Resident resident) { return "Seat (" + std::to_string(resident) + ")"; };
+  EXPECT_LT(drawn(seat(Bo) + "/Cat"), drawn(seat(Bo) + "/popcorn"));
+  // A nearer cat still stands in front of it.
+  EXPECT_LT(drawn(seat(Bo) + "/popcorn"), drawn(seat(Eli)));
+
+  TapOn("Boosters/Hint");
+  EXPECT_LT(drawn(seat(Cleo) + "/drink"), drawn(seat(Cleo) + "/Hint"));
+  // What stands on no seat is in front of them all.
+  EXPECT_GT(drawn("Foreground/lamp"), drawn(seat(Fig) + "/Hint"));
 }
 
 TEST_F(LevelTest, CatDroppedOnNoSeatIsSeenFlyingBackAndCostsNothing) {
@@ -404,7 +430,7 @@ TEST_F(LevelTest, WinGivesALifeBackThoughAnUnlimitedPeriodTookNone) {
 TEST_F(LevelTest, NameInAClueFindsItsCat) {
   StartIn(kRoom);
   TapFirstNameIn("Clue 4");
-  EXPECT_TRUE(Get("Bar/Cards").rect.Contains(Get("Card Fig").Center()));
+  EXPECT_TRUE(Get("Bar/Cards/Viewport").rect.Contains(Get("Card Fig").Center()));
   EXPECT_EQ(CatIn(Fig).CurrentAnimationName(), "tap_1");
 
   SeatAll({Bo});

@@ -1,6 +1,7 @@
 #include "content/level/LevelTemplate.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <set>
 
 #include "content/kit/Kit.h"
@@ -19,16 +20,41 @@ namespace {
 
 /// How far below a cat's middle its paws are, at full size.
 constexpr float kPawDepth = 100;
+/// Half the size of a seat's picture, at full size.
+constexpr Vec2 kSeatHalfSize{145, 155};
 
 Vec2 PlaceOf(const JsonView& thing) { return thing["position"].As<Vec2>() * kPixelsPerUnit; }
 
-void AddPicture(Node& parent, const JsonView& picture) {
+/// `origin` is where the parent stands in the level.
+Node& AddPicture(Node& parent, const JsonView& picture, Vec2 origin = {}) {
   const auto art = picture["art"].As<std::string>();
   const Sprite sprite = Sprite::Load(art);
-  const kit::Place place = kit::At(PlaceOf(picture), sprite.Size() * picture["scale"].Or(1.0F));
+  const kit::Place place = kit::At(PlaceOf(picture) - origin, sprite.Size() * picture["scale"].Or(1.0F));
   Node& node = kit::MakeRect(parent, art.substr(art.rfind('/') + 1), place);
   node.Add<Image>().sprite = sprite;
   if (picture["flip"].Or(false)) node.SetScale({-1, 1});
+  return node;
+}
+
+/// The seat on whose picture this point lies, or none.
+Ref<Seat> SeatAt(Node& seats, Vec2 point, float catScale) {
+  for (Node* node : seats.Children()) {
+    const Vec2 offset = glm::abs(point - node->LocalPosition());
+    if (offset.x < kSeatHalfSize.x * catScale && offset.y < kSeatHalfSize.y * catScale) return node->Get<Seat>();
+  }
+  return {};
+}
+
+/// Something in front of the cats that stands on a seat is the cat's to hold: it is drawn with that seat, so that a
+/// nearer cat still covers it and the hint marker does not sink behind it.
+void AddInFront(Node& front, Node& seats, const JsonView& picture, float catScale) {
+  const Ref<Seat> seat = SeatAt(seats, PlaceOf(picture), catScale);
+  if (!seat) {
+    AddPicture(front, picture);
+    return;
+  }
+  Node& prop = AddPicture(seat->GetNode(), picture, seat->GetNode().LocalPosition());
+  prop.SetSiblingIndex(seat->_clickHint->SiblingIndex());
 }
 
 CharId ReadCat(const JsonView& seat) {
@@ -124,10 +150,14 @@ void BuildLevel(Node& root, const JsonView& level) {
   controller.catScale = level["catScale"].Or(1.0F);
   if (controller.catScale <= 0) level["catScale"].Fail("expected more than 0");
 
-  for (const JsonView& picture : level["picture"].Items()) {
-    AddPicture(picture["front"].Or(false) ? front : behind, picture);
-  }
   for (const JsonView& seat : level["seats"].Items()) AddSeat(seats, above, seat, controller.catScale);
+  for (const JsonView& picture : level["picture"].Items()) {
+    if (picture["front"].Or(false)) {
+      AddInFront(front, seats, picture, controller.catScale);
+    } else {
+      AddPicture(behind, picture);
+    }
+  }
   controller.GatherSeats();
   SortByDepth(seats);
   controller._levelClue = ReadClues(level["clues"], CheckSeats(controller, level["seats"]));
