@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <ctime>
 #include <filesystem>
@@ -75,6 +77,21 @@ std::string ReadFolder(const std::string& path) {
   return path;
 }
 
+/// A folder that cannot be made or written to would be a game that saves nothing, and the player asked for this one.
+/// Called once every option is read, so that a bad one makes no folder.
+void CheckWritable(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::string probe = folder + "/.writable-XXXXXX";
+  const int file = error ? -1 : mkstemp(probe.data());
+  if (file < 0) {
+    const std::string reason = error ? error.message() : std::generic_category().message(errno);
+    throw CLI::ValidationError("--data-dir", fmt::format("cannot keep the saves in \"{}\": {}", folder, reason));
+  }
+  close(file);
+  unlink(probe.c_str());
+}
+
 std::string ListScenes(const Catalog& catalog) {
   std::string list = "Developer scenes:";
   for (const auto& [scene, purpose] : catalog.developerScenes) list += fmt::format("\n  {:<28}{}", scene, purpose);
@@ -130,6 +147,7 @@ int RunCommand(int argc, const char* const* argv, const Catalog& catalog, Replay
   if (replay) Describe(command, *replay);
   try {
     command.parse(argc, argv);
+    if (!options.dataFolder.empty()) CheckWritable(options.dataFolder);
     run(std::move(options));
     return 0;
   } catch (const CLI::Success& request) {

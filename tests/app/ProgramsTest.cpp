@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -12,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
 auto OneLineWith(const std::string& text) { return AllOf(HasSubstr(text), MatchesRegex("[^\n]+\n")); }
@@ -55,6 +58,30 @@ TEST(Programs, ABadOptionIsOneLineAndTouchesNoData) {
     EXPECT_THAT(process.Errors(), OneLineWith(complaint));
     EXPECT_FALSE(std::filesystem::exists(data)) << complaint;
   }
+}
+
+// Both programs, before any window: asked for saves in a place that cannot hold them, the player is told, rather than
+// left to play on and lose them. The superuser writes past permissions, so most cases fail for it too.
+TEST(Programs, ADataFolderThatCannotBeWrittenIsRefused) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Write("file", "");
+  std::vector<std::string> unusable{"/proc/cushion-club", "/dev/null/saves", file + "/saves",
+                                    folder.Path() + "/" + std::string(300, 'a')};
+  if (geteuid() != 0) {
+    const std::string locked = folder.Path() + "/locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    unusable.insert(unusable.end(), {locked, locked + "/saves"});
+  }
+  for (const char* program : {"cushion-club", "drive"}) {
+    for (const std::string& data : unusable) {
+      Process process(Command(program, {"--data-dir", data}), {"DISPLAY", "WAYLAND_DISPLAY"});
+      EXPECT_EQ(process.ExitCode(), 2) << program << " " << data;
+      EXPECT_THAT(process.Errors(), AllOf(OneLineWith(data), StartsWith(std::string(program) + ": --data-dir: ")));
+    }
+  }
+  // Neither a refused folder nor a trace of the check is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), geteuid() != 0 ? 2 : 1);
 }
 
 TEST(Programs, ABadTableIsOneLineAndNotAGameThatNeverStarts) {
@@ -114,11 +141,11 @@ TEST(Programs, DriveAnswersEachBadCommandAndGoesOn) {
 /// The real program on a display of its own, with no sound device.
 class RealWindow : public testing::Test {
  protected:
-  Process Start(const Texts& arguments = {}) const {
+  Process Start(const Texts& arguments = {}, const std::string& dataHome = "") const {
     // The display's drivers leak, and are unloaded before they could be named in a list of exceptions.
     return Process(Command("cushion-club", arguments),
                    {"DISPLAY=" + display.Name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=none",
-                    "XDG_DATA_HOME=" + home.Path(), "ASAN_OPTIONS=detect_leaks=0"});
+                    "XDG_DATA_HOME=" + (dataHome.empty() ? home.Path() : dataHome), "ASAN_OPTIONS=detect_leaks=0"});
   }
   bool Draws(Process& game) const {
     return Eventually([&] { return game.HasEnded() || ColorsIn(display.Picture()) > 100; }) && !game.HasEnded();
@@ -144,13 +171,14 @@ TEST_F(RealWindow, DrawsKeepsASecondCopyOutAndCloses) {
   EXPECT_THAT(ReadWholeFile(home.Path() + "/cushion-club/log.txt"), testing::Not(HasSubstr("fault: ")));
 }
 
-TEST_F(RealWindow, PlaysOnWhenNothingCanBeSavedAndEndsOnRequest) {
-  Process game = Start({"--data-dir", home.Write("file", "") + "/saves", "--size", "270x585"});
+// Only a folder that the player named is refused: the usual one may lie where nothing can be written.
+TEST_F(RealWindow, PlaysOnWhenTheUsualFolderCannotBeWrittenAndEndsOnRequest) {
+  Process game = Start({"--size", "270x585"}, home.Write("file", ""));
   ASSERT_TRUE(Draws(game)) << game.Errors();
 
   game.Signal(SIGTERM);
   EXPECT_EQ(game.ExitCode(), 0);
-  EXPECT_THAT(game.Errors(), OneLineWith("will not be saved"));
+  EXPECT_THAT(game.Errors(), AllOf(OneLineWith("will not be saved"), StartsWith("cushion-club: Cannot write to ")));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(BadSaves, AFolderThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
   testing::internal::CaptureStderr();
   Launch();
   EXPECT_NO_THROW(WinAndCollect());
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot write to [^\n]+\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^:\n]+: Cannot write to [^\n]+\n"));
   EXPECT_EQ(LevelNumber(), 2);
 }
 

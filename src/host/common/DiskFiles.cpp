@@ -97,7 +97,8 @@ std::vector<std::string> DiskFiles::List(const std::string& folder) {
 void DiskFiles::FailToSave(const std::string& path) {
   const std::string reason = LastError();
   if (!_hasComplained.exchange(true)) {
-    std::fprintf(stderr, "Cannot write to %s (%s): progress will not be saved.\n", _dataFolder.c_str(), reason.c_str());
+    std::fprintf(stderr, "%s: Cannot write to %s (%s): progress will not be saved.\n", program_invocation_short_name,
+                 _dataFolder.c_str(), reason.c_str());
   }
   throw platform::FileError(path + ": " + reason);
 }
