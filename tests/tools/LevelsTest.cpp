@@ -164,6 +164,12 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
          l.seats[3].position.x = l.picture[4].position.x = 0.25;
          l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
        }},
+      {"clue \"{1} is further left than {3}.\": with Olive's seat taken as further left than Tofu's, (Miso on 0, Tofu "
+       "on 3, Bean on 2, Olive on 1) fits instead",
+       [](Level& l) {
+         l.seats[3].position.x = l.picture[4].position.x = 0.25;
+         l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
+       }},
       {"the picture shows 5 seats for 4 cats", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
       {"there is a beanbag where no cat sits", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
       {"unknown place \"attic\"", [](Level& l) { l.place = "attic"; }},

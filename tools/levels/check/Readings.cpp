@@ -59,20 +59,29 @@ void AddOverheadReading(const Level& level, const Sprite& overhead, std::vector<
 
 void AddLevelReadings(const Level& level, std::vector<Reading>& readings) {
   const double closeness = kSeatWidth * level.catScale / 3;
+  const auto furtherLeft = level.relations.find("furtherLeft");
   for (auto a = level.seats.begin(); a != level.seats.end(); ++a) {
     for (auto b = level.seats.begin(); b != a; ++b) {
       if (a->decoration || b->decoration || std::abs(a->position.x - b->position.x) >= closeness) continue;
+      const auto between = [&](const auto& pair) {
+        return (pair.first == a->id && pair.second == b->id) || (pair.first == b->id && pair.second == a->id);
+      };
       Reading reading{fmt::format("{} and {} seats taken as level", Whose(*b), Whose(*a)), level};
       bool changed = false;
       for (const char* name : kLeftToRight) {
         const auto relation = reading.level.relations.find(name);
-        if (relation == reading.level.relations.end()) continue;
-        changed |=
-            std::erase_if(relation->second, [&](const auto& pair) {
-              return (pair.first == a->id && pair.second == b->id) || (pair.first == b->id && pair.second == a->id);
-            }) > 0;
+        if (relation != reading.level.relations.end()) changed |= std::erase_if(relation->second, between) > 0;
       }
       if (changed) readings.push_back(std::move(reading));
+      // Nor can the eye be sure that two seats so nearly in line are level.
+      if (furtherLeft == level.relations.end()) continue;
+      for (const auto& [left, right] : {std::pair(&*a, &*b), std::pair(&*b, &*a)}) {
+        Reading ordered{fmt::format("{} seat taken as further left than {}", Whose(*left), Whose(*right)), level};
+        auto& pairs = ordered.level.relations.at("furtherLeft");
+        std::erase_if(pairs, between);
+        pairs.emplace_back(left->id, right->id);
+        if (pairs != furtherLeft->second) readings.push_back(std::move(ordered));
+      }
     }
   }
 }

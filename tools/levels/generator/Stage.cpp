@@ -11,8 +11,9 @@ namespace {
 // In pixels. Those of seats and props are at a cat scale of 1.
 constexpr Point kStageMiddle{540, 490};
 constexpr double kCatTop = 135;
-// A prop stands in front of a lower corner of its seat, drawn over the cat, as if the cat held it.
-constexpr Point kPropCorners[] = {{-62, 52}, {62, 52}};
+// A prop stands in front of its seat, to one side of the middle, drawn over the cat as if the cat held it: well inside
+// the seat's picture, so that it is never near the gap to the next.
+constexpr Point kPropCorners[] = {{-42, 58}, {42, 58}};
 constexpr Point kPropHalfSize{65, 75};
 // How much nearer its own seat than any other a prop must stand, beyond what leaves the player a doubt.
 constexpr double kPropMargin = 1.2;
