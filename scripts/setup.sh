@@ -68,31 +68,44 @@ install_packages() {
     "${missing[@]}" || exit 1
 }
 
-# Builds the given targets of one build folder, adding the output to the log. Says `note` first if there is anything to
-# build, and nothing at all if there is not.
+# Builds the given targets of one build folder. Says `note` first if there is anything to build, and nothing at all if
+# there is not. The log keeps the output of the last run that did something: with `fresh` set, such a run starts it
+# anew; otherwise it is added to what the caller has logged already.
 build_quietly() {
-  local folder=$1 log=$2 note=$3
-  shift 3
+  local folder=$1 log=$2 note=$3 fresh=$4
+  shift 4
   # Ninja names each step that it runs; the check of the globbed folders runs every time, and builds nothing.
   cmake --build "$folder" --target "$@" </dev/null 2>&1 |
-    awk -v file="$log" -v note="$note" '
-      { print >> file; fflush(file) }
-      !said && note != "" && /^\[[0-9]+\/[0-9]+\]/ && !/Re-checking globbed directories/ {
-        print note > "/dev/stderr"; said = 1
-      }' || show_failure "$log"
+    awk -v file="$log" -v note="$note" -v fresh="$fresh" '
+      function flush(i) {
+        if (!opened && fresh) printf "" > file
+        opened = 1
+        for (i = 1; i <= held; ++i) print kept[i] >> file
+        held = 0
+        fflush(file)
+      }
+      { kept[++held] = $0 }
+      /^ninja: no work to do/ { idle = 1 }
+      !said && /^\[[0-9]+\/[0-9]+\]/ && !/Re-checking globbed directories/ {
+        if (note != "") print note > "/dev/stderr"
+        said = 1
+      }
+      said { flush() }
+      END { if (!said && !idle) flush() }' || show_failure "$log"
 }
 
 # Builds the given targets as players run them.
 build_release() {
   install_packages game
   local folder=$root/build/release log=$root/build/release/build.log
-  local note="Building the game. Its output goes to $(shown "$log")."
+  local note="Building the game. Its output goes to $(shown "$log")." fresh=1
   mkdir -p "$folder"
-  : >"$log"
   if [[ ! -f $folder/build.ninja ]]; then
     echo "Building the game for the first time, which takes a minute or two. Its output goes to $(shown "$log")." >&2
     note=""
+    fresh=0
+    : >"$log"
     logged "$log" cmake -S "$root" --preset release -DCUSHION_TESTS=OFF || exit 1
   fi
-  build_quietly "$folder" "$log" "$note" "$@" || exit 1
+  build_quietly "$folder" "$log" "$note" "$fresh" "$@" || exit 1
 }
