@@ -170,6 +170,15 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
          l.seats[3].position.x = l.picture[4].position.x = 0.25;
          l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
        }},
+      {"clue \"{2} sits beside {1}.\": with \"beside\" taken to reach the seats straight above and below, (Miso on 0, "
+       "Tofu on 1, Bean on 3, Olive on 2) fits as well",
+       [](Level& l) {
+         l.seats[3].position.x = l.picture[4].position.x = 0;
+         l.relations["beside"] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
+         l.clues[2] = {"{2} sits beside {1}.", {2, 1}, {Rule::Op::Rel, "beside", {2, 1}}};
+         l.clues[3] = {
+             "{3} doesn't have the popcorn.", {3}, {.op = Rule::Op::Not, .parts = {{Rule::Op::At, "popcorn", {3}}}}};
+       }},
       {"the picture shows 5 seats for 4 cats", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
       {"there is a beanbag where no cat sits", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
       {"unknown place \"attic\"", [](Level& l) { l.place = "attic"; }},

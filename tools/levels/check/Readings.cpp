@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 namespace levels {
 namespace {
@@ -86,6 +88,36 @@ void AddLevelReadings(const Level& level, std::vector<Reading>& readings) {
   }
 }
 
+// "Beside" is side by side, but a player may take it to reach the seat straight above or below as well.
+void AddUpAndDownReading(const Level& level, std::vector<Reading>& readings) {
+  const auto beside = level.relations.find("beside");
+  if (beside == level.relations.end()) return;
+  const double closeness = kSeatWidth * level.catScale / 3;
+  const auto inColumn = [&](const Seat& a, const Seat& b) {
+    return &a != &b && !a.decoration && !b.decoration && std::abs(a.position.x - b.position.x) < closeness;
+  };
+  Reading reading{"\"beside\" taken to reach the seats straight above and below", level};
+  auto& pairs = reading.level.relations.at("beside");
+  for (const Seat& a : level.seats) {
+    for (const Seat& b : level.seats) {
+      if (!inColumn(a, b) || std::ranges::count(pairs, std::pair(a.id, b.id)) > 0) continue;
+      const double low = std::min(a.position.y, b.position.y);
+      const double high = std::max(a.position.y, b.position.y);
+      const auto inBetween = [&](const Seat& c) { return inColumn(a, c) && low < c.position.y && c.position.y < high; };
+      if (std::ranges::none_of(level.seats, inBetween)) pairs.emplace_back(a.id, b.id);
+    }
+  }
+  if (pairs.size() == beside->second.size()) return;
+  std::set<std::string> props;
+  for (const Seat& seat : level.seats) {
+    for (const std::string& tag : seat.tags) {
+      if (tag.starts_with(kBesidePrefix)) props.insert(tag.substr(std::string_view(kBesidePrefix).size()));
+    }
+  }
+  for (const std::string& prop : props) TagNeighbours(reading.level, prop);
+  readings.push_back(std::move(reading));
+}
+
 }  // namespace
 
 std::string TagOf(const Sprite& sprite) { return sprite.art.substr(sprite.art.rfind('/') + 1); }
@@ -118,6 +150,7 @@ std::vector<Reading> LooseReadings(const Level& level, const Scenery& scenery) {
     if (scenery.overheads.contains(TagOf(sprite))) AddOverheadReading(level, sprite, readings);
   }
   AddLevelReadings(level, readings);
+  AddUpAndDownReading(level, readings);
   return readings;
 }
 

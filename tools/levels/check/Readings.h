@@ -30,7 +30,7 @@ struct Reading {
 /// The loose readings that a level's picture allows, each taken alone: a prop taken for any seat less than
 /// `kPropDoubt` times as far from it as its own; a thing overhead taken as over every seat in its column below it; two
 /// seats whose centres lie within a third of a seat's width across taken as level, neither further left nor right, or
-/// either of them as further left.
+/// either of them as further left; and "beside" taken to reach the seats straight above and below.
 std::vector<Reading> LooseReadings(const Level& level, const Scenery& scenery);
 
 inline constexpr double kPropDoubt = 2.5;

@@ -61,6 +61,7 @@ Level Generator::Make(const Outline& outline) {
   Dice dice(_material.seed + outline.number);
   auto [level, puzzle] = BestDesign(outline, dice.Split());
   for (const Fact& fact : puzzle.facts) _lastUse[fact.kind] = outline.number;
+  _shapes.insert(ShapeOf(puzzle, static_cast<int>(level.seats.size())));
 
   // The cards stand in the order of their IDs, which must give nothing away.
   const std::vector<int> ids = dice.Order(level.seats.size());
@@ -80,13 +81,22 @@ Generator::Design Generator::BestDesign(const Outline& outline, Dice dice) const
     const Composer composer(_material, outline, stage, _lastUse);
     for (int tries = 0; tries < kTriesPerStage; ++tries) {
       std::optional<Puzzle> puzzle = composer.Compose(dice);
-      if (!puzzle) continue;
+      if (!puzzle || _shapes.contains(ShapeOf(*puzzle, static_cast<int>(stage.Draft().seats.size())))) continue;
       ++found;
       if (!best || puzzle->merit > best->puzzle.merit) best = Design{stage.Draft(), std::move(*puzzle)};
     }
   }
   if (!best) throw std::runtime_error("found no puzzle that fits the plan");
   return std::move(*best);
+}
+
+Generator::Shape Generator::ShapeOf(const Puzzle& puzzle, int cats) {
+  std::vector<std::multiset<std::pair<size_t, size_t>>> shape(cats);
+  for (const Fact& fact : puzzle.facts) {
+    for (const int cat : fact.constraint.cats)
+      shape[cat].emplace(fact.constraint.cats.size(), fact.constraint.ways.size());
+  }
+  return {shape.begin(), shape.end()};
 }
 
 void Generator::Cast(Level& level, Dice dice) {
