@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -82,8 +83,9 @@ std::string ReadFolder(const std::string& path) {
 void CheckWritable(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::string probe = folder + "/.writable-XXXXXX";
-  const int file = error ? -1 : mkstemp(probe.data());
+  // The process's own name for the probe: no other running copy can be writing it.
+  const std::string probe = fmt::format("{}/.writable-{}", folder, getpid());
+  const int file = error ? -1 : open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (file < 0) {
     const std::string reason = error ? error.message() : std::generic_category().message(errno);
     throw CLI::ValidationError("--data-dir", fmt::format("cannot keep the saves in \"{}\": {}", folder, reason));

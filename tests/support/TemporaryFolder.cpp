@@ -1,6 +1,7 @@
 #include "support/TemporaryFolder.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,8 +13,17 @@ host::DiskFiles Disk() { return {"", host::DiskFiles::Flush::Never}; }
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "cushion-club-XXXXXX") {
-  if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot make " + _path);
+TemporaryFolder::TemporaryFolder() {
+  // Tests run side by side in processes of their own, and a process makes its folders one after another.
+  static int made = 0;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+  for (int tries = 0; tries < 100; ++tries) {
+    _path = temporary / ("cushion-club-" + std::to_string(getpid()) + "-" + std::to_string(made++));
+    std::error_code error;
+    if (std::filesystem::create_directory(_path, error)) return;
+    if (error) throw std::runtime_error("Cannot make " + _path + ": " + error.message());
+  }
+  throw std::runtime_error("Cannot make a folder of its own in " + temporary.string());
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -313,18 +313,12 @@ TEST_F(Levels, NoneNeedsAPencil) {
   });
 }
 
-// What is left of a puzzle when its cats, seats, tags and relations lose their names: for each cat, how many cats and
-// how many ways each of its clues has. Puzzles that differ in this differ under any renaming.
 TEST_F(Levels, NoTwoAreOnePuzzleUnderOtherNames) {
-  using Cat = std::multiset<std::pair<size_t, size_t>>;
-  std::set<std::multiset<Cat>> puzzles;
+  std::set<PuzzleShape> puzzles;
   ForEachLevel(1, [&](const Level& level) {
     const Board board(level);
-    std::vector<Cat> cats(board.Size());
-    for (const Constraint& clue : board.Compile(level.clues)) {
-      for (const int cat : clue.cats) cats[cat].emplace(clue.cats.size(), clue.ways.size());
-    }
-    EXPECT_TRUE(puzzles.emplace(cats.begin(), cats.end()).second);
+    const std::vector<Constraint> clues = board.Compile(level.clues);
+    EXPECT_TRUE(puzzles.insert(ShapeOf(board.Size(), AllOf(clues))).second);
   });
 }
 

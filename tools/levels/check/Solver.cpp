@@ -133,4 +133,12 @@ Mask PlacedByOneClue(const Board& board, const ClueSet& clues) {
   return placed & ~board.Given();
 }
 
+PuzzleShape ShapeOf(int size, const ClueSet& clues) {
+  std::vector<std::multiset<std::pair<size_t, size_t>>> cats(size);
+  for (const Constraint* clue : clues) {
+    for (const int cat : clue->cats) cats[cat].emplace(clue->cats.size(), clue->ways.size());
+  }
+  return {cats.begin(), cats.end()};
+}
+
 }  // namespace levels

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "levels/check/Board.h"
@@ -49,5 +51,10 @@ bool SolvesByPairs(const Board& board, const std::vector<Rule>& rules);
 
 /// The cats with a card whose seat follows from some one clue, all others unread.
 Mask PlacedByOneClue(const Board& board, const ClueSet& clues);
+
+/// What is left of a puzzle when its cats, seats, tags and relations lose their names: for each cat, how many cats and
+/// how many ways each of its clues has. Puzzles that differ in this differ under any renaming.
+using PuzzleShape = std::multiset<std::multiset<std::pair<size_t, size_t>>>;
+PuzzleShape ShapeOf(int size, const ClueSet& clues);
 
 }  // namespace levels

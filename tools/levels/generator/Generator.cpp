@@ -90,13 +90,10 @@ Generator::Design Generator::BestDesign(const Outline& outline, Dice dice) const
   return std::move(*best);
 }
 
-Generator::Shape Generator::ShapeOf(const Puzzle& puzzle, int cats) {
-  std::vector<std::multiset<std::pair<size_t, size_t>>> shape(cats);
-  for (const Fact& fact : puzzle.facts) {
-    for (const int cat : fact.constraint.cats)
-      shape[cat].emplace(fact.constraint.cats.size(), fact.constraint.ways.size());
-  }
-  return {shape.begin(), shape.end()};
+PuzzleShape Generator::ShapeOf(const Puzzle& puzzle, int cats) {
+  ClueSet clues;
+  for (const Fact& fact : puzzle.facts) clues.push_back(&fact.constraint);
+  return levels::ShapeOf(cats, clues);
 }
 
 void Generator::Cast(Level& level, Dice dice) {

@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "levels/generator/Composer.h"
 #include "levels/generator/Writer.h"
@@ -24,11 +23,7 @@ class Generator {
     Level draft;
     Puzzle puzzle;
   };
-  /// What is left of a puzzle when its cats, seats, tags and relations lose their names: for each cat, how many cats
-  /// and how many ways each of its clues has. Puzzles that differ in this differ under any renaming.
-  using Shape = std::multiset<std::multiset<std::pair<size_t, size_t>>>;
-
-  static Shape ShapeOf(const Puzzle& puzzle, int cats);
+  static PuzzleShape ShapeOf(const Puzzle& puzzle, int cats);
 
   Design BestDesign(const Outline& outline, Dice dice) const;
   void Cast(Level& level, Dice dice);
@@ -38,7 +33,7 @@ class Generator {
   Writer _writer;
   KindHistory _lastUse;
   std::map<std::string, int> _appearances;
-  std::set<Shape> _shapes;  ///< Of the levels made so far, so that none is another under new names.
+  std::set<PuzzleShape> _shapes;  ///< Of the levels made so far, so that none is another under new names.
 };
 
 }  // namespace levels
