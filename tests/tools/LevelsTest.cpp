@@ -11,6 +11,8 @@
 #include "levels/check/LevelFile.h"
 #include "levels/check/Walkthrough.h"
 #include "levels/generator/Generator.h"
+#include "support/Process.h"
+#include "support/TemporaryFolder.h"
 
 namespace levels {
 namespace {
@@ -38,7 +40,7 @@ void ForEachLevel(int from, const std::function<void(const Level&)>& test) {
 class Levels : public testing::Test {
  protected:
   const Lettering _lettering{Assets() + "/Fonts/Quicksand-Bold.ttf"};
-  const LevelCheck _check{Assets(), LEVELS_DATA_DIR "/places", _lettering};
+  const LevelCheck _check{Assets(), LEVELS_DATA_DIR, _lettering};
 };
 
 using LevelChecking = Levels;
@@ -49,10 +51,10 @@ using LongLevelGenerator = Levels;
 constexpr const char* kHardLevel = R"({
   "place": "sunroom", "hard": true, "catScale": 0.8,
   "seats": [
-    {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-1, 1], "tags": ["back"]},
-    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1, 1], "tags": ["back"]},
-    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [-1, -1], "tags": ["front"]},
-    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [1, -1], "tags": ["front"]},
+    {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-1, 1], "tags": ["cushion", "back"]},
+    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1, 1], "tags": ["cushion", "back"]},
+    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [-1, -1], "tags": ["cushion", "front"]},
+    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [1, -1], "tags": ["cushion", "front"]},
     {"ID": 9, "name": "Duke", "catID": 2, "colorID": 5, "position": [0, 0], "decoration": true}],
   "relations": {"justLeft": [[7, 1], [2, 3]]},
   "clues": [
@@ -143,10 +145,15 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
   const auto movePopcorn = [](Level& l, Point to, bool front) {
     l.picture.back().position = to, l.picture.back().front = front;
   };
+  // Olive's seat moves into a column with Tofu's, so that neither is further left.
+  const auto underTofu = [](Level& l, double x) {
+    l.seats[3].position.x = l.picture[4].position.x = x;
+    std::erase(l.relations["furtherLeft"], std::pair(1, 3));
+  };
   const std::pair<const char*, std::function<void(Level&)>> cases[] = {
       {"clue \"{0} has the popcorn.\": with the popcorn taken for Tofu's, no seating fits",
        [&](Level& l) {
-         movePopcorn(l, {-0.6, 0.4}, true);
+         movePopcorn(l, {-0.75, 0.4}, true);
        }},
       {"the popcorn may be taken for a seat of its own",
        [&](Level& l) {
@@ -158,22 +165,19 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
        }},
       {"clue \"{1} sits right under the projector.\": with every seat in the column below the projector taken as under "
        "it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
-       [](Level& l) { l.seats[3].position.x = l.picture[4].position.x = 0; }},
-      {"clue \"{1} is further left than {3}.\": with Tofu's and Olive's seats taken as level, no seating fits",
-       [](Level& l) {
-         l.seats[3].position.x = l.picture[4].position.x = 0.25;
-         l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
-       }},
-      {"clue \"{1} is further left than {3}.\": with Olive's seat taken as further left than Tofu's, (Miso on 0, Tofu "
-       "on 3, Bean on 2, Olive on 1) fits instead",
-       [](Level& l) {
-         l.seats[3].position.x = l.picture[4].position.x = 0.25;
-         l.clues[1] = {"{1} is further left than {3}.", {1, 3}, {Rule::Op::Rel, "furtherLeft", {1, 3}}};
+       [&](Level& l) { underTofu(l, 0); }},
+      {"clue \"{1} is not further left than {3}.\": with Tofu's seat taken as further left than Olive's, no seating "
+       "fits",
+       [&](Level& l) {
+         underTofu(l, 0.25);
+         l.clues[3] = {"{1} is not further left than {3}.",
+                       {1, 3},
+                       {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "furtherLeft", {1, 3}}}}};
        }},
       {"clue \"{2} sits beside {1}.\": with \"beside\" taken to reach the seats straight above and below, (Miso on 0, "
        "Tofu on 1, Bean on 3, Olive on 2) fits as well",
-       [](Level& l) {
-         l.seats[3].position.x = l.picture[4].position.x = 0;
+       [&](Level& l) {
+         underTofu(l, 0);
          l.relations["beside"] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
          l.clues[2] = {"{2} sits beside {1}.", {2, 1}, {Rule::Op::Rel, "beside", {2, 1}}};
          l.clues[3] = {
@@ -189,6 +193,123 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
     damage(level);
     EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
   }
+}
+
+// The player sees the picture, and nothing else: a file that says otherwise is refused, whatever its clues.
+TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
+  const std::pair<std::vector<const char*>, std::function<void(Level&)>> cases[] = {
+      {{"the picture shows \"throne\" at Miso's seat, which the file does not tag",
+        "Bean is tagged \"throne\", which the picture does not show at that seat",
+        "the file says that Miso is further left than Tofu (\"furtherLeft\"), which the picture does not show",
+        "the picture shows that Tofu is further left than Miso (\"furtherLeft\"), which the file does not say"},
+       [](Level& l) { std::swap(l.seats[0].position, l.seats[2].position); }},
+      {{"Tofu is tagged \"projector\", which the picture does not show at that seat",
+        "the picture shows \"projector\" at Bean's seat, which the file does not tag"},
+       [](Level& l) { l.picture[0].position.x = 1.2; }},
+      {{"Bean is tagged \"throne\", which the picture does not show at that seat",
+        "the picture shows \"beanbag\" at Bean's seat, which the file does not tag"},
+       [](Level& l) { l.picture[3].art = "Art/Places/cinema/beanbag"; }},
+      {{"Miso is tagged \"popcorn\", which the picture does not show at that seat",
+        "the picture shows \"popcorn\" at Tofu's seat, which the file does not tag"},
+       [](Level& l) {
+         l.picture.back().position = {-0.21, 0.32};
+       }},
+      {{"the tag \"lamp\" is nothing that this picture shows"}, [](Level& l) { l.seats[0].tags.push_back("lamp"); }},
+      {{"the picture shows nothing that \"nextInRing\" could mean"},
+       [](Level& l) {
+         l.relations["nextInRing"] = {{0, 1}};
+       }},
+      {{"the picture shows that Tofu is beside Bean (\"beside\"), which the file does not say"},
+       [](Level& l) {
+         l.relations["beside"] = {{0, 1}, {1, 0}};
+       }},
+      // An aisle parts a row.
+      {{"the file says that Tofu is beside Bean (\"beside\"), which the picture does not show"},
+       [](Level& l) {
+         l.picture.push_back({"Art/Places/cinema/aisle", {0.6, 0}});
+         l.relations["beside"] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
+       }},
+      {{"Olive is tagged \"back\", which the picture does not show at that seat",
+        "the picture shows \"back\" at Tofu's seat, which the file does not tag"},
+       [](Level& l) { l.seats[3].tags.push_back("back"); }},
+  };
+  for (const auto& [faults, damage] : cases) {
+    Level level = ParseLevel(kCinema);
+    damage(level);
+    const Faults found = _check.Check(level);
+    for (const char* fault : faults) EXPECT_THAT(found, Contains(fault));
+  }
+
+  // Round a table, seats are next to each other and opposite as they stand in the circle.
+  Level ring = Shipped(8);
+  ASSERT_TRUE(ring.relations.contains("nextInRing"));
+  EXPECT_THAT(_check.Check(ring), IsEmpty());
+  auto& seats = ring.seats;
+  const auto opposite = std::ranges::find_if(seats, [&](const Seat& seat) {
+    return std::ranges::count(ring.relations.at("nextInRing"), std::pair(seats[0].id, seat.id)) == 0 &&
+           seat.id != seats[0].id;
+  });
+  std::swap(seats[0].position, opposite->position);
+  EXPECT_THAT(_check.Check(ring), Contains(HasSubstr("(\"nextInRing\"), which the file does not say")));
+}
+
+// The tool checks a copy of the assets as it checks ours, and says which level a changed picture no longer fits.
+TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
+  const TemporaryFolder copy;
+  for (const auto& entry : std::filesystem::directory_iterator(Assets())) {
+    if (entry.path().filename() != "Level")
+      std::filesystem::create_symlink(entry.path(), copy.Path() / entry.path().filename());
+  }
+  std::filesystem::copy(Assets() + "/Level", copy.Path() + "/Level");
+  const auto check = [&] {
+    Process tool({Process::Built("levels"), "check", "--assets", copy.Path()});
+    const int code = tool.ExitCode();
+    return std::pair(code, tool.Errors());
+  };
+  EXPECT_EQ(check(), std::pair(0, std::string()));
+
+  const auto damage = [&](int number, const std::function<void(Level&)>& change) {
+    Level level = Shipped(number);
+    change(level);
+    WriteFile(LevelPath(copy.Path(), number), FormatLevel(level));
+  };
+  const auto seat = [](Level& level, const std::string& name) -> Seat& {
+    return *std::ranges::find(level.seats, name, &Seat::name);
+  };
+  const auto sprite = [](Level& level, const std::string& tag) -> Sprite& {
+    return *std::ranges::find_if(level.picture, [&](const Sprite& each) { return TagOf(each) == tag; });
+  };
+  // Two seats' places swapped, so that "further left" is false on the screen.
+  damage(20, [&](Level& l) { std::swap(seat(l, "Bean").position, seat(l, "Quince").position); });
+  // Two things overhead swapped, so that each hangs over the other's column.
+  damage(12, [&](Level& l) { std::swap(sprite(l, "lamp").position, sprite(l, "clock").position); });
+  // A box drawn at a seat tagged cushion.
+  damage(68, [&](Level& l) {
+    const Seat& cushioned =
+        *std::ranges::find_if(l.seats, [](const Seat& s) { return std::ranges::count(s.tags, "cushion"); });
+    for (Sprite& piece : l.picture) {
+      if (TagOf(piece) == "cushion" && Distance(piece.position, cushioned.position) < 0.01)
+        piece.art = ReplaceAll(piece.art, "cushion", "box");
+    }
+  });
+  // A prop moved from its seat to the same place on another.
+  damage(27, [&](Level& l) {
+    Sprite& prop = sprite(l, "milk");
+    const Seat& owner =
+        *std::ranges::find_if(l.seats, [](const Seat& s) { return std::ranges::count(s.tags, "milk"); });
+    const Seat& other =
+        *std::ranges::find_if(l.seats, [&](const Seat& s) { return !std::ranges::count(s.tags, "milk"); });
+    prop.position = {prop.position.x - owner.position.x + other.position.x,
+                     prop.position.y - owner.position.y + other.position.y};
+  });
+  const auto [code, errors] = check();
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(errors, HasSubstr("Level 20: the file says that "));
+  EXPECT_THAT(errors, HasSubstr("Level 12: Cocoa is tagged \"lamp\", which the picture does not show at that seat"));
+  EXPECT_THAT(errors, HasSubstr("Level 68: the picture shows \"box\" at "));
+  EXPECT_THAT(errors, HasSubstr("is tagged \"milk\", which the picture does not show at that seat"));
+  EXPECT_THAT(errors, testing::ContainsRegex("Level 27: the picture shows \"milk\" at .*'s seat"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("Level 1:")));
 }
 
 TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {
@@ -370,7 +491,8 @@ TEST_F(Levels, EachThingInThePictureIsTaggedOnTheSeatNearestToIt) {
 
 TEST_F(LongLevelGenerator, MakesTheLevelsThatAreShipped) {
   const Material material = Material::Read(LEVELS_DATA_DIR);
-  Generator generator(material, _lettering);
+  const Sceneries sceneries = ReadSceneries(LEVELS_DATA_DIR, Assets());
+  Generator generator(material, sceneries, _lettering);
   // As far as the first hard one: all of them would take minutes.
   for (const Outline& outline : material.plan) {
     EXPECT_EQ(FormatLevel(generator.Make(outline)), ReadFile(LevelPath(Assets(), outline.number)));

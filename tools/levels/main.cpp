@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "levels/check/LevelCheck.h"
@@ -12,14 +13,16 @@ namespace {
 
 using namespace levels;
 
-constexpr const char* kUsage = R"(usage: levels COMMAND
+constexpr const char* kUsage = R"(usage: levels COMMAND [--assets DIR]
   check     proves every level in assets/ fair, or says what is wrong with it
   generate  writes the levels of data/plan.json into assets/, then checks them
   explain   prints every level's clues, step by step, as a player might use them
+  --assets DIR  checks or explains the levels of another assets folder, such as a copy of ours
 )";
 
 void Generate(const Material& material, const Lettering& lettering) {
-  Generator generator(material, lettering);
+  const Sceneries sceneries = ReadSceneries(LEVELS_DATA_DIR, LEVELS_ASSETS_DIR);
+  Generator generator(material, sceneries, lettering);
   std::vector<int> hard;
   for (const Outline& outline : material.plan) {
     try {
@@ -32,8 +35,8 @@ void Generate(const Material& material, const Lettering& lettering) {
   WriteHardLevels(LEVELS_ASSETS_DIR, hard);
 }
 
-bool Check(int lastLevel, const Lettering& lettering) {
-  const LevelCheck check(LEVELS_ASSETS_DIR, LEVELS_DATA_DIR "/places", lettering);
+bool Check(const std::string& assets, int lastLevel, const Lettering& lettering) {
+  const LevelCheck check(assets, LEVELS_DATA_DIR, lettering);
   bool fair = true;
   for (int number = 1; number <= lastLevel; ++number) {
     for (const std::string& fault : check.CheckFile(number)) {
@@ -44,8 +47,8 @@ bool Check(int lastLevel, const Lettering& lettering) {
   return fair;
 }
 
-void Explain(int number) {
-  const Level level = ParseLevel(ReadFile(LevelPath(LEVELS_ASSETS_DIR, number)));
+void Explain(const std::string& assets, int number) {
+  const Level level = ParseLevel(ReadFile(LevelPath(assets, number)));
   const Board board(level);
   const std::vector<Constraint> constraints = board.Compile(level.clues);
   fmt::print("Level {}: {}, {} cards{}\n", number, level.place, level.CardCount(), level.hard ? ", hard" : "");
@@ -69,19 +72,22 @@ void Explain(int number) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const std::string_view command = argc == 2 ? argv[1] : "";
-  if (command != "check" && command != "generate" && command != "explain") {
+  const std::string_view command = argc >= 2 ? argv[1] : "";
+  const bool elsewhere = argc == 4 && std::string_view(argv[2]) == "--assets";
+  if ((command != "check" && command != "generate" && command != "explain") || (argc != 2 && !elsewhere) ||
+      (elsewhere && command == "generate")) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  const std::string assets = elsewhere ? argv[3] : LEVELS_ASSETS_DIR;
   const Material material = Material::Read(LEVELS_DATA_DIR);
   const Lettering lettering(LEVELS_FONT);
   const int lastLevel = material.plan.back().number;
 
   if (command == "generate") Generate(material, lettering);
-  if (!Check(lastLevel, lettering)) return 1;
+  if (!Check(assets, lastLevel, lettering)) return 1;
   if (command == "explain") {
-    for (int number = 1; number <= lastLevel; ++number) Explain(number);
+    for (int number = 1; number <= lastLevel; ++number) Explain(assets, number);
   }
   return 0;
 } catch (const std::exception& error) {

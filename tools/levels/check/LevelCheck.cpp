@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 
 #include "levels/check/LevelFile.h"
+#include "levels/check/Readings.h"
 #include "levels/check/Solver.h"
 
 namespace levels {
@@ -106,11 +110,74 @@ Faults CheckLogic(const Level& level) {
   return {};
 }
 
+// The file's tags and relations must be those that the picture shows: the player sees nothing else.
+Faults CheckTruth(const Level& level, const Sight& sight) {
+  Faults faults;
+  std::set<int> puzzle;
+  std::map<std::string, std::set<int>> tagged;
+  for (const Seat& seat : level.seats) {
+    if (seat.decoration) continue;
+    puzzle.insert(seat.id);
+    for (const std::string& tag : seat.tags) tagged[tag].insert(seat.id);
+  }
+  for (const auto& [tag, seats] : sight.Tags()) {
+    if (sight.Drawn(tag)) tagged[tag];
+  }
+  const auto name = [&](int id) { return level.Find(id)->name; };
+  for (const auto& [tag, inFile] : tagged) {
+    if (!sight.Knows(tag)) {
+      faults.push_back(fmt::format("the tag \"{}\" is nothing that this picture shows", tag));
+      continue;
+    }
+    std::set<int> shown;
+    std::ranges::set_intersection(sight.SeatsWith(tag), puzzle, std::inserter(shown, shown.end()));
+    for (const int id : inFile) {
+      if (!shown.contains(id)) {
+        faults.push_back(
+            fmt::format("{} is tagged \"{}\", which the picture does not show at that seat", name(id), tag));
+      }
+    }
+    for (const int id : shown) {
+      if (!inFile.contains(id)) {
+        faults.push_back(
+            fmt::format("the picture shows \"{}\" at {}'s seat, which the file does not tag", tag, name(id)));
+      }
+    }
+  }
+
+  const auto inPuzzle = [&](const std::pair<int, int>& pair) {
+    return puzzle.contains(pair.first) && puzzle.contains(pair.second);
+  };
+  for (const auto& [relation, listed] : level.relations) {
+    const std::optional<Pairs> seen = sight.Relation(relation);
+    if (!seen) {
+      faults.push_back(fmt::format("the picture shows nothing that \"{}\" could mean", relation));
+      continue;
+    }
+    std::set<std::pair<int, int>> inFile, shown;
+    std::ranges::copy_if(listed, std::inserter(inFile, inFile.end()), inPuzzle);
+    std::ranges::copy_if(*seen, std::inserter(shown, shown.end()), inPuzzle);
+    for (const auto& [a, b] : inFile) {
+      if (!shown.contains({a, b})) {
+        faults.push_back(fmt::format("the file says that {} (\"{}\"), which the picture does not show",
+                                     Sight::Say(relation, name(a), name(b)), relation));
+      }
+    }
+    for (const auto& [a, b] : shown) {
+      if (!inFile.contains({a, b})) {
+        faults.push_back(fmt::format("the picture shows that {} (\"{}\"), which the file does not say",
+                                     Sight::Say(relation, name(a), name(b)), relation));
+      }
+    }
+  }
+  return faults;
+}
+
 // A player who takes the picture another way must still find the one seating, and the same one.
-Faults CheckReadings(const Level& level, const Scenery& scenery) {
+Faults CheckReadings(const Level& level, const Sight& sight) {
   const std::vector<Constraint> meant = Board(level).Compile(level.clues);
   Faults faults;
-  for (const Reading& reading : LooseReadings(level, scenery)) {
+  for (const Reading& reading : LooseReadings(level, sight)) {
     const Board seen(reading.level);
     const std::vector<Constraint> constraints = seen.Compile(level.clues);
     const auto seatings = Solver(seen.Size(), seen.Given()).Seatings(AllOf(constraints), 2);
@@ -131,11 +198,11 @@ Faults CheckReadings(const Level& level, const Scenery& scenery) {
 
 }  // namespace
 
-LevelCheck::LevelCheck(std::string assets, const std::string& places, const Lettering& lettering)
+LevelCheck::LevelCheck(std::string assets, const std::string& data, const Lettering& lettering)
     : _assets(std::move(assets)),
       _lettering(lettering),
       _skins(ReadSkins(_assets)),
-      _sceneries(ReadSceneries(places)) {}
+      _sceneries(ReadSceneries(data, _assets)) {}
 
 Faults LevelCheck::CheckFile(int number) const {
   Faults faults;
@@ -156,11 +223,17 @@ Faults LevelCheck::Check(const Level& level) const {
   if (scenery == _sceneries.end()) faults.push_back(fmt::format("unknown place \"{}\"", level.place));
   // The solver can be asked only about a level whose rules make sense.
   if (faults.empty()) faults = CheckLogic(level);
-  if (faults.empty()) faults = CheckReadings(level, scenery->second);
+  if (scenery != _sceneries.end()) {
+    const Sight sight(level, scenery->second);
+    const Faults untrue = CheckTruth(level, sight);
+    // Readings of a picture that the file misstates would only repeat its faults.
+    if (faults.empty() && untrue.empty()) faults = CheckReadings(level, sight);
+    faults.insert(faults.end(), untrue.begin(), untrue.end());
+    CheckScenery(level, sight, faults);
+  }
   CheckEveryCardHasAClue(level, faults);
   CheckCast(level, faults);
   CheckPicture(level, faults);
-  if (scenery != _sceneries.end()) CheckScenery(level, scenery->second, faults);
   return faults;
 }
 
@@ -219,26 +292,19 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
   }
 }
 
-void LevelCheck::CheckScenery(const Level& level, const Scenery& scenery, Faults& faults) const {
+void LevelCheck::CheckScenery(const Level& level, const Sight& sight, Faults& faults) const {
   // The player counts the places that look like seats against the cards.
-  size_t seats = 0;
-  for (const Sprite& sprite : level.picture) {
-    if (!scenery.seats.contains(TagOf(sprite))) continue;
-    ++seats;
-    const auto under = [&](const Seat& seat) { return Distance(seat.position, sprite.position) < 0.01; };
-    if (std::ranges::none_of(level.seats, under))
-      faults.push_back(fmt::format("there is a {} where no cat sits", TagOf(sprite)));
-  }
-  if (seats != level.seats.size()) {
+  for (const std::string& tag : sight.EmptySeats())
+    faults.push_back(fmt::format("there is a {} where no cat sits", tag));
+  const auto seats = std::ranges::count_if(level.picture, [&](const Sprite& sprite) { return sight.IsSeat(sprite); });
+  if (seats != std::ssize(level.seats)) {
     faults.push_back(fmt::format("the picture shows {} seats for {} cats", seats, level.seats.size()));
   }
   for (const Sprite& sprite : level.picture) {
-    if (!scenery.roomy.contains(TagOf(sprite))) continue;
-    const Seat* owner = OwnerOf(level, sprite);
-    const bool onItsSeat = owner && sprite.front &&
-                           std::abs(sprite.position.x - owner->position.x) < kSeatWidth * level.catScale / 2 &&
-                           std::abs(sprite.position.y - owner->position.y) < kSeatHeight * level.catScale / 2;
-    if (!onItsSeat) faults.push_back(fmt::format("the {} may be taken for a seat of its own", TagOf(sprite)));
+    if (!sight.IsRoomy(sprite)) continue;
+    if (!sprite.front || !sight.OwnerOf(sprite)) {
+      faults.push_back(fmt::format("the {} may be taken for a seat of its own", TagOf(sprite)));
+    }
   }
 }
 

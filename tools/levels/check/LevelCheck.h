@@ -6,7 +6,7 @@
 
 #include "levels/check/Lettering.h"
 #include "levels/check/Level.h"
-#include "levels/check/Readings.h"
+#include "levels/check/Sight.h"
 
 namespace levels {
 
@@ -16,9 +16,9 @@ using Faults = std::vector<std::string>;
 /// Proves a level well made and fair, or says why it is not.
 class LevelCheck {
  public:
-  /// Takes skins and art from the `assets` folder, and what the art shows from the place files in `places`. The
-  /// lettering must outlive the check.
-  LevelCheck(std::string assets, const std::string& places, const Lettering& lettering);
+  /// Takes levels, skins and art from the `assets` folder, and what the art shows from the place and arrangement files
+  /// in the `data` folder. The lettering must outlive the check.
+  LevelCheck(std::string assets, const std::string& data, const Lettering& lettering);
 
   /// Checks the file of a level. Each fault begins with the level's name.
   Faults CheckFile(int number) const;
@@ -28,7 +28,7 @@ class LevelCheck {
   void CheckCast(const Level& level, Faults& faults) const;
   void CheckClue(const Level& level, const Clue& clue, Faults& faults) const;
   void CheckPicture(const Level& level, Faults& faults) const;
-  void CheckScenery(const Level& level, const Scenery& scenery, Faults& faults) const;
+  void CheckScenery(const Level& level, const Sight& sight, Faults& faults) const;
 
   std::string _assets;
   const Lettering& _lettering;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -31,6 +32,15 @@ Seat ParseSeat(const json& seat) {
 }
 
 std::string Quoted(const std::string& text) { return json(text).dump(); }
+
+// Art is drawn centred, at the size that its outermost element gives.
+Point HalfSizeOf(const std::string& svg) {
+  static const std::regex size(R"re(<svg\b[^>]*?\bwidth="([0-9.]+)"[^>]*?\bheight="([0-9.]+)")re");
+  std::smatch found;
+  const std::string text = ReadFile(svg);
+  if (!std::regex_search(text, found, size)) throw std::runtime_error(svg + " gives no width and height");
+  return {std::stod(found[1]) / 2, std::stod(found[2]) / 2};
+}
 
 // Adding zero turns -0 into 0.
 double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
@@ -154,12 +164,33 @@ std::set<std::string> ReadSkins(const std::string& assets) {
   return skins;
 }
 
-Sceneries ReadSceneries(const std::string& places) {
+Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
+  // What the arrangements say holds for every place.
+  Scenery common;
+  std::set<std::string> partings;
+  const json arrangements = json::parse(ReadFile(data + "/arrangements.json"));
+  for (const auto& [name, arrangement] : arrangements.items()) {
+    const json& rows = arrangement.value("rows", json::array());
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const RowPlace place = row == 0 ? RowPlace::Top : row + 1 == rows.size() ? RowPlace::Bottom : RowPlace::Middle;
+      const auto [named, added] = common.rows.emplace(rows[row].at("tag"), place);
+      if (!added && named->second != place) throw std::runtime_error("row \"" + named->first + "\" is in two places");
+    }
+    const json& ends = arrangement.value("ends", json::array());
+    if (ends.size() == 2) {
+      common.leftEnd = ends[0].at("tag");
+      common.rightEnd = ends[1].at("tag");
+    }
+    for (const json& parting : arrangement.value("parting", json::array())) partings.insert(parting.get<std::string>());
+    for (const json& ring : arrangement.value("around", json::array())) common.rings.insert(ring.get<std::string>());
+  }
+
   Sceneries sceneries;
-  for (const auto& entry : std::filesystem::directory_iterator(places)) {
+  for (const auto& entry : std::filesystem::directory_iterator(data + "/places")) {
     if (entry.path().extension() != ".json") continue;
     const json place = json::parse(ReadFile(entry.path()));
-    Scenery& scenery = sceneries[entry.path().stem()];
+    const std::string name = entry.path().stem();
+    Scenery& scenery = sceneries[name] = common;
     const auto tags = [&](const char* sort, std::set<std::string>& into) {
       for (const json& landmark : place.value(sort, json::array())) {
         into.insert(landmark.at("tag").get<std::string>());
@@ -169,6 +200,10 @@ Sceneries ReadSceneries(const std::string& places) {
     tags("seats", scenery.seats);
     tags("props", scenery.props);
     tags("overheads", scenery.overheads);
+    for (const std::string& parting : partings) {
+      const std::string art = fmt::format("{}/Art/Places/{}/{}.svg", assets, name, parting);
+      if (std::filesystem::exists(art)) scenery.partings[parting] = HalfSizeOf(art);
+    }
   }
   return sceneries;
 }

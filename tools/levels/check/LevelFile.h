@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "levels/check/Level.h"
-#include "levels/check/Readings.h"
+#include "levels/check/Sight.h"
 
 // Whatever cannot be read, written or understood throws an exception that says what it was.
 namespace levels {
@@ -25,8 +25,8 @@ std::string FormatLevel(const Level& level);
 std::vector<int> ReadHardLevels(const std::string& assets);
 void WriteHardLevels(const std::string& assets, const std::vector<int>& numbers);
 
-/// What the art of each place shows, from the place files in this folder.
-Sceneries ReadSceneries(const std::string& places);
+/// What the art of each place shows, from the place and arrangement files in the `data` folder and the art in `assets`.
+Sceneries ReadSceneries(const std::string& data, const std::string& assets);
 
 /// The name of every skin of the cat skeleton.
 std::set<std::string> ReadSkins(const std::string& assets);

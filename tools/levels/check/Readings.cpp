@@ -3,16 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string_view>
 
 namespace levels {
 namespace {
 
-// Relations that say which of two seats is further left.
-constexpr const char* kLeftToRight[] = {"furtherLeft", "justLeft"};
-constexpr const char* kBesidePrefix = "beside-";
+constexpr std::string_view kBesidePrefix = "beside-";
 
 bool HasTag(const Seat& seat, const std::string& tag) { return std::ranges::count(seat.tags, tag) > 0; }
 
@@ -20,81 +17,68 @@ std::string Whose(const Seat& seat) { return seat.name.empty() ? fmt::format("se
 
 Seat& SeatWithId(Level& level, int id) { return *std::ranges::find(level.seats, id, &Seat::id); }
 
-// A prop's neighbours are told by the "beside" relation, so they move with the prop.
-void TagNeighbours(Level& level, const std::string& prop) {
-  const auto beside = level.relations.find("beside");
-  if (beside == level.relations.end()) return;
-  const std::string tag = kBesidePrefix + prop;
+// Who is beside a prop follows from who has it, so it moves with the prop.
+void TagNeighbours(Level& level, const std::string& prop, const Pairs& beside) {
+  const std::string tag = std::string(kBesidePrefix) + prop;
   for (Seat& seat : level.seats) std::erase(seat.tags, tag);
-  for (const auto& [from, to] : beside->second) {
+  for (const auto& [from, to] : beside) {
     if (HasTag(SeatWithId(level, from), prop)) SeatWithId(level, to).tags.push_back(tag);
   }
 }
 
-void AddPropReadings(const Level& level, const Sprite& prop, std::vector<Reading>& readings) {
-  const Seat* owner = OwnerOf(level, prop);
+void AddPropReadings(const Level& level, const Sight& sight, const Sprite& prop, std::vector<Reading>& readings) {
+  const std::optional<int> owner = sight.OwnerOf(prop);
   if (!owner) return;
   const std::string tag = TagOf(prop);
-  const double own = Distance(prop.position, owner->position);
+  const Pairs beside = sight.Relation("beside").value_or(Pairs());
+  const double own = Distance(prop.position, level.Find(*owner)->position);
   for (const Seat& other : level.seats) {
-    if (&other == owner || other.decoration || Distance(prop.position, other.position) >= kPropDoubt * own) continue;
+    if (other.id == *owner || other.decoration || Distance(prop.position, other.position) >= kPropDoubt * own) continue;
     Reading reading{fmt::format("the {} taken for {}", tag, Whose(other)), level};
-    std::erase(SeatWithId(reading.level, owner->id).tags, tag);
+    std::erase(SeatWithId(reading.level, *owner).tags, tag);
     SeatWithId(reading.level, other.id).tags.push_back(tag);
-    TagNeighbours(reading.level, tag);
+    TagNeighbours(reading.level, tag, beside);
     readings.push_back(std::move(reading));
   }
 }
 
-void AddOverheadReading(const Level& level, const Sprite& overhead, std::vector<Reading>& readings) {
+void AddOverheadReading(const Level& level, const Sight& sight, const Sprite& overhead,
+                        std::vector<Reading>& readings) {
   const std::string tag = TagOf(overhead);
   Reading reading{fmt::format("every seat in the column below the {} taken as under it", tag), level};
   bool changed = false;
-  for (const Seat* seat : SeatsBelow(level, overhead.position)) {
-    Seat& seen = SeatWithId(reading.level, seat->id);
-    if (HasTag(seen, tag)) continue;
+  for (const int id : sight.Below(overhead)) {
+    Seat& seen = SeatWithId(reading.level, id);
+    if (seen.decoration || HasTag(seen, tag)) continue;
     seen.tags.push_back(tag);
     changed = true;
   }
   if (changed) readings.push_back(std::move(reading));
 }
 
-void AddLevelReadings(const Level& level, std::vector<Reading>& readings) {
-  const double closeness = kSeatWidth * level.catScale / 3;
-  const auto furtherLeft = level.relations.find("furtherLeft");
+// Seats in one column are neither left nor right of each other, but the eye cannot be sure of that.
+void AddNearlyLevelReadings(const Level& level, const Sight& sight, std::vector<Reading>& readings) {
+  if (!level.relations.contains("furtherLeft")) return;
   for (auto a = level.seats.begin(); a != level.seats.end(); ++a) {
     for (auto b = level.seats.begin(); b != a; ++b) {
-      if (a->decoration || b->decoration || std::abs(a->position.x - b->position.x) >= closeness) continue;
-      const auto between = [&](const auto& pair) {
-        return (pair.first == a->id && pair.second == b->id) || (pair.first == b->id && pair.second == a->id);
-      };
-      Reading reading{fmt::format("{} and {} seats taken as level", Whose(*b), Whose(*a)), level};
-      bool changed = false;
-      for (const char* name : kLeftToRight) {
-        const auto relation = reading.level.relations.find(name);
-        if (relation != reading.level.relations.end()) changed |= std::erase_if(relation->second, between) > 0;
-      }
-      if (changed) readings.push_back(std::move(reading));
-      // Nor can the eye be sure that two seats so nearly in line are level.
-      if (furtherLeft == level.relations.end()) continue;
+      if (a->decoration || b->decoration || !sight.OneColumn(a->id, b->id)) continue;
       for (const auto& [left, right] : {std::pair(&*a, &*b), std::pair(&*b, &*a)}) {
         Reading ordered{fmt::format("{} seat taken as further left than {}", Whose(*left), Whose(*right)), level};
         auto& pairs = ordered.level.relations.at("furtherLeft");
-        std::erase_if(pairs, between);
+        if (std::ranges::count(pairs, std::pair(left->id, right->id)) > 0) continue;
         pairs.emplace_back(left->id, right->id);
-        if (pairs != furtherLeft->second) readings.push_back(std::move(ordered));
+        readings.push_back(std::move(ordered));
       }
     }
   }
 }
 
 // "Beside" is side by side, but a player may take it to reach the seat straight above or below as well.
-void AddUpAndDownReading(const Level& level, std::vector<Reading>& readings) {
+void AddUpAndDownReading(const Level& level, const Sight& sight, std::vector<Reading>& readings) {
   const auto beside = level.relations.find("beside");
   if (beside == level.relations.end()) return;
-  const double closeness = kSeatWidth * level.catScale / 3;
   const auto inColumn = [&](const Seat& a, const Seat& b) {
-    return &a != &b && !a.decoration && !b.decoration && std::abs(a.position.x - b.position.x) < closeness;
+    return a.id != b.id && !a.decoration && !b.decoration && sight.OneColumn(a.id, b.id);
   };
   Reading reading{"\"beside\" taken to reach the seats straight above and below", level};
   auto& pairs = reading.level.relations.at("beside");
@@ -111,46 +95,24 @@ void AddUpAndDownReading(const Level& level, std::vector<Reading>& readings) {
   std::set<std::string> props;
   for (const Seat& seat : level.seats) {
     for (const std::string& tag : seat.tags) {
-      if (tag.starts_with(kBesidePrefix)) props.insert(tag.substr(std::string_view(kBesidePrefix).size()));
+      if (tag.starts_with(kBesidePrefix)) props.insert(tag.substr(kBesidePrefix.size()));
     }
   }
-  for (const std::string& prop : props) TagNeighbours(reading.level, prop);
+  const Pairs widened = pairs;
+  for (const std::string& prop : props) TagNeighbours(reading.level, prop, widened);
   readings.push_back(std::move(reading));
 }
 
 }  // namespace
 
-std::string TagOf(const Sprite& sprite) { return sprite.art.substr(sprite.art.rfind('/') + 1); }
-
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-std::vector<const Seat*> SeatsBelow(const Level& level, Point overhead) {
-  std::vector<const Seat*> below;
-  for (const Seat& seat : level.seats) {
-    const bool inColumn = std::abs(seat.position.x - overhead.x) < kSeatWidth * level.catScale / 2;
-    if (!seat.decoration && inColumn && seat.position.y < overhead.y) below.push_back(&seat);
-  }
-  std::ranges::sort(below, std::greater(), [](const Seat* seat) { return seat->position.y; });
-  return below;
-}
-
-const Seat* OwnerOf(const Level& level, const Sprite& prop) {
-  const Seat* owner = nullptr;
-  for (const Seat& seat : level.seats) {
-    if (!HasTag(seat, TagOf(prop))) continue;
-    if (!owner || Distance(prop.position, seat.position) < Distance(prop.position, owner->position)) owner = &seat;
-  }
-  return owner;
-}
-
-std::vector<Reading> LooseReadings(const Level& level, const Scenery& scenery) {
+std::vector<Reading> LooseReadings(const Level& level, const Sight& sight) {
   std::vector<Reading> readings;
   for (const Sprite& sprite : level.picture) {
-    if (scenery.props.contains(TagOf(sprite))) AddPropReadings(level, sprite, readings);
-    if (scenery.overheads.contains(TagOf(sprite))) AddOverheadReading(level, sprite, readings);
+    if (sight.IsProp(sprite)) AddPropReadings(level, sight, sprite, readings);
+    if (sight.IsOverhead(sprite)) AddOverheadReading(level, sight, sprite, readings);
   }
-  AddLevelReadings(level, readings);
-  AddUpAndDownReading(level, readings);
+  AddNearlyLevelReadings(level, sight, readings);
+  AddUpAndDownReading(level, sight, readings);
   return readings;
 }
 

@@ -49,8 +49,8 @@ bool FitsIn(const Seat& cat, const std::vector<Seat>& company) {
 
 }  // namespace
 
-Generator::Generator(const Material& material, const Lettering& lettering)
-    : _material(material), _writer(material, lettering) {
+Generator::Generator(const Material& material, const Sceneries& sceneries, const Lettering& lettering)
+    : _material(material), _sceneries(sceneries), _writer(material, lettering) {
   // The levels before the plan are written by hand, and teach the first kinds.
   for (const ClueKind& kind : material.kinds) {
     if (kind.from < material.plan.at(0).number) _lastUse[&kind] = kind.from;
@@ -77,7 +77,7 @@ Generator::Design Generator::BestDesign(const Outline& outline, Dice dice) const
   std::optional<Design> best;
   int found = 0;
   for (int stages = 0; stages < kMaxStages && found < kPuzzlesToChooseFrom; ++stages) {
-    const Stage stage(_material, outline, dice);
+    const Stage stage(_material, _sceneries.at(outline.place), outline, dice);
     const Composer composer(_material, outline, stage, _lastUse);
     for (int tries = 0; tries < kTriesPerStage; ++tries) {
       std::optional<Puzzle> puzzle = composer.Compose(dice);

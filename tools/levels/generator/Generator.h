@@ -12,8 +12,8 @@ namespace levels {
 /// Makes the levels of the plan. They must be asked for in order, since each builds on what the player has met so far.
 class Generator {
  public:
-  /// The material and the lettering must outlive the generator.
-  Generator(const Material& material, const Lettering& lettering);
+  /// The material, the sceneries of its places and the lettering must outlive the generator.
+  Generator(const Material& material, const Sceneries& sceneries, const Lettering& lettering);
 
   /// Throws if the outline asks for something that cannot be had.
   Level Make(const Outline& outline);
@@ -30,6 +30,7 @@ class Generator {
   void WriteClues(Level& level, const Outline& outline, const Puzzle& puzzle, Dice dice);
 
   const Material& _material;
+  const Sceneries& _sceneries;
   Writer _writer;
   KindHistory _lastUse;
   std::map<std::string, int> _appearances;

@@ -1,8 +1,11 @@
 #include "levels/generator/Stage.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace levels {
@@ -20,19 +23,22 @@ constexpr double kPropMargin = 1.2;
 constexpr double kOverheadHalfHeight = 118;
 constexpr double kOverheadsFitScale = 0.78;
 constexpr int kLowestSeatUnderAnOverhead = 500;
-constexpr int kColumnHalfWidth = 190;
 
 Point ToWorld(double x, double y) {
   return {(x - kStageMiddle.x) / kPixelsPerUnit, (kStageMiddle.y - y) / kPixelsPerUnit};
 }
 
-bool RoughlyInColumn(const Spot& a, const Spot& b) { return std::abs(a.x - b.x) < kColumnHalfWidth; }
+Point ToWorld(const Spot& spot) { return ToWorld(spot.x, spot.y); }
 
-double SeatWidth(double catScale) { return kSeatWidth * kPixelsPerUnit * catScale; }
+Mask MaskOf(const std::set<int>& seats) {
+  Mask mask = 0;
+  for (const int seat : seats) mask |= Bit(seat);
+  return mask;
+}
 
 }  // namespace
 
-Stage::Stage(const Material& material, const Outline& outline, Dice& dice)
+Stage::Stage(const Material& material, const Scenery& scenery, const Outline& outline, Dice& dice)
     : _layout(&material.layouts.at(outline.layout)),
       _draft{.place = outline.place, .hard = outline.hard, .catScale = _layout->catScale} {
   const Place& place = material.places.at(outline.place);
@@ -40,8 +46,8 @@ Stage::Stage(const Material& material, const Outline& outline, Dice& dice)
 
   const std::vector<int> order = dice.Order(Size());
   for (int seat = 0; seat < Size(); ++seat) {
-    const Spot& spot = _layout->spots[seat];
-    _draft.seats.push_back({.id = seat, .position = ToWorld(spot.x, spot.y), .given = order[seat] < outline.given});
+    _draft.seats.push_back(
+        {.id = seat, .position = ToWorld(_layout->spots[seat]), .given = order[seat] < outline.given});
   }
 
   Draw("backdrop", kStageMiddle.x, kStageMiddle.y, 1);
@@ -49,10 +55,14 @@ Stage::Stage(const Material& material, const Outline& outline, Dice& dice)
   HangOverheads(place, dice);
   SetOutSeats(place, dice);
   HandOutProps(place, dice);
+
+  // What the seats are called, and how they relate, is what the finished picture shows.
+  _sight.emplace(_draft, scenery);
+  for (const Landmark* landmark : _drawn) AddMark(*landmark);
   MarkRows(arrangement);
   for (const std::string& relation : arrangement.relations) Relate(relation);
   TagNeighboursOfProps();
-  _readings = LooseReadings(_draft, SceneryOf(place));
+  _readings = LooseReadings(_draft, *_sight);
 }
 
 const Stage::Mark* Stage::Find(const std::string& tag) const {
@@ -62,18 +72,14 @@ const Stage::Mark* Stage::Find(const std::string& tag) const {
 
 bool Stage::NearlyTrue(const Rule& rule) const {
   if (rule.op == Rule::Op::At) return Has(Find(rule.name)->nearMisses, rule.cats[0]);
-  if (rule.name != "beside") return false;
-  const Spot& a = _layout->spots[rule.cats[0]];
-  const Spot& b = _layout->spots[rule.cats[1]];
-  const bool acrossAGap = a.row == b.row && std::abs(rule.cats[0] - rule.cats[1]) == 1;
-  return acrossAGap || (std::abs(a.row - b.row) == 1 && RoughlyInColumn(a, b));
+  return rule.name == "beside" && _sight->NearlyBeside(rule.cats[0], rule.cats[1]);
 }
 
 template <class Test>
 Mask Stage::SeatsWhere(Test test) const {
   Mask seats = 0;
   for (int seat = 0; seat < Size(); ++seat) {
-    if (test(_layout->spots[seat])) seats |= Bit(seat);
+    if (test(seat)) seats |= Bit(seat);
   }
   return seats;
 }
@@ -82,7 +88,18 @@ void Stage::Draw(const std::string& art, double x, double y, double scale, bool 
   _draft.picture.push_back({"Art/Places/" + _draft.place + "/" + art, ToWorld(x, y), scale, front});
 }
 
-void Stage::AddMark(const Landmark& landmark, Mask seats, Mask nearMisses) {
+void Stage::Draw(const Landmark& landmark, double x, double y, double scale, bool front) {
+  Draw(landmark.tag, x, y, scale, front);
+  _drawn.push_back(&landmark);
+}
+
+void Stage::AddMark(const Landmark& landmark) {
+  const Mask seats = MaskOf(_sight->SeatsWith(landmark.tag));
+  Mask nearMisses = 0;
+  // Whatever stands below a thing overhead might be taken for under it.
+  for (int seat = 0; landmark.sort == "overhead" && seat < Size(); ++seat) {
+    if (Has(seats, seat)) nearMisses |= SeatsWhere([&](int other) { return _sight->Overlapping(seat, other); });
+  }
   _marks.push_back({&landmark, seats, nearMisses & ~seats});
   for (Seat& seat : _draft.seats) {
     if (Has(seats, seat.id)) seat.tags.push_back(landmark.tag);
@@ -91,43 +108,41 @@ void Stage::AddMark(const Landmark& landmark, Mask seats, Mask nearMisses) {
 
 void Stage::HangOverheads(const Place& place, Dice& dice) {
   const double scale = _layout->catScale / kOverheadsFitScale;
-  const auto inColumn = [&](const Spot& a, const Spot& b) {
-    return std::abs(a.x - b.x) < SeatWidth(_layout->catScale) / 2;
-  };
+  const auto spot = [&](int seat) { return ToWorld(_layout->spots[seat]); };
   std::vector<int> unhung = dice.Order(place.overheads.size());
   // Over a seat that stands alone in its column, nobody wonders which seat is under it; elsewhere the clues must allow
   // for that doubt.
   std::vector<int> seats = dice.Order(Size());
   std::stable_partition(seats.begin(), seats.end(), [&](int seat) {
-    const Spot& spot = _layout->spots[seat];
-    return Count(SeatsWhere([&](const Spot& other) { return inColumn(other, spot); })) == 1;
+    return Count(SeatsWhere([&](int other) { return Sight::OneColumn(spot(other), spot(seat), _layout->catScale); })) ==
+           1;
   });
   for (const int seat : seats) {
-    const Spot& spot = _layout->spots[seat];
-    const Mask above = SeatsWhere([&](const Spot& other) { return other.y < spot.y && RoughlyInColumn(other, spot); });
-    if (unhung.empty() || above != 0 || spot.y > kLowestSeatUnderAnOverhead) continue;
+    const Spot& at = _layout->spots[seat];
+    // It must not hang over another cat.
+    const Mask above = SeatsWhere([&](int other) {
+      return _layout->spots[other].y < at.y && Sight::Overlapping(spot(other), spot(seat), _layout->catScale);
+    });
+    if (unhung.empty() || above != 0 || at.y > kLowestSeatUnderAnOverhead) continue;
 
     const Landmark& overhead = place.overheads[unhung.back()];
     unhung.pop_back();
-    Draw(overhead.tag, spot.x, spot.y - kCatTop * _layout->catScale - kOverheadHalfHeight * scale, scale);
-    AddMark(overhead, Bit(seat), SeatsWhere([&](const Spot& other) { return RoughlyInColumn(other, spot); }));
+    Draw(overhead, at.x, at.y - kCatTop * _layout->catScale - kOverheadHalfHeight * scale, scale);
   }
 }
 
 void Stage::SetOutSeats(const Place& place, Dice& dice) {
   // Dealt in turn, with an extra one of the commonest kind in every round but the first.
   const int kinds = static_cast<int>(place.seats.size());
-  for (int dealt = 0; dealt < Size(); ++dealt) {
-    _seatKinds.push_back(dealt < kinds ? dealt : std::max(0, (dealt - kinds + Size() % 2) % (kinds + 1) - 1));
-  }
-  _seatKinds = dice.Shuffled(_seatKinds);
-
-  std::vector<Mask> seats(kinds);
+  std::vector<int> dealt;
   for (int seat = 0; seat < Size(); ++seat) {
-    Draw(place.seats[_seatKinds[seat]].tag, _layout->spots[seat].x, _layout->spots[seat].y, _layout->catScale);
-    seats[_seatKinds[seat]] |= Bit(seat);
+    dealt.push_back(seat < kinds ? seat : std::max(0, (seat - kinds + Size() % 2) % (kinds + 1) - 1));
   }
-  for (int kind = 0; kind < kinds; ++kind) AddMark(place.seats[kind], seats[kind]);
+  dealt = dice.Shuffled(dealt);
+  for (int seat = 0; seat < Size(); ++seat) {
+    Draw(place.seats[dealt[seat]].tag, _layout->spots[seat].x, _layout->spots[seat].y, _layout->catScale);
+  }
+  for (const Landmark& kind : place.seats) _drawn.push_back(&kind);
 }
 
 void Stage::HandOutProps(const Place& place, Dice& dice) {
@@ -141,8 +156,9 @@ void Stage::HandOutProps(const Place& place, Dice& dice) {
     for (const int corner : dice.Order(std::size(kPropCorners))) {
       const Point at{spot.x + kPropCorners[corner].x * scale, spot.y + kPropCorners[corner].y * scale};
       const double own = std::hypot(kPropCorners[corner].x, kPropCorners[corner].y) * scale;
-      const auto doubtful = [&](const Spot& other) {
-        return &other != &spot && std::hypot(other.x - at.x, other.y - at.y) < kPropDoubt * kPropMargin * own;
+      const auto doubtful = [&](int other) {
+        const Spot& near = _layout->spots[other];
+        return other != seat && std::hypot(near.x - at.x, near.y - at.y) < kPropDoubt * kPropMargin * own;
       };
       const bool onStage = at.x - kPropHalfSize.x * scale > 0 && at.x + kPropHalfSize.x * scale < 2 * kStageMiddle.x &&
                            at.y + kPropHalfSize.y * scale < 2 * kStageMiddle.y;
@@ -150,81 +166,36 @@ void Stage::HandOutProps(const Place& place, Dice& dice) {
 
       const Landmark& prop = place.props[props.back()];
       props.pop_back();
-      Draw(prop.tag, at.x, at.y, scale, true);
-      AddMark(prop, Bit(seat));
+      Draw(prop, at.x, at.y, scale, true);
       break;
     }
   }
 }
 
 void Stage::MarkRows(const Arrangement& arrangement) {
-  if (arrangement.rows.empty()) return;
-  const int lastRow = _layout->spots.back().row;
-  Mask left = 0;
-  Mask right = 0;
-  for (int row = 0; row <= lastRow; ++row) {
-    const Mask seats = SeatsWhere([&](const Spot& spot) { return spot.row == row; });
-    AddMark(row == lastRow ? arrangement.rows.back() : arrangement.rows.at(row), seats);
-    left |= Bit(std::countr_zero(seats));
-    right |= std::bit_floor(seats);
+  // Each of the arrangement's names for a row that the picture has, from the top.
+  for (const Landmark& row : arrangement.rows) {
+    if (!_sight->SeatsWith(row.tag).empty()) AddMark(row);
   }
   if (!_layout->plainEnds) return;
-  AddMark(arrangement.ends.at(0), left);
-  AddMark(arrangement.ends.at(1), right);
+  for (const Landmark& end : arrangement.ends) AddMark(end);
 }
 
 void Stage::Relate(const std::string& relation) {
-  for (int a = 0; a < Size(); ++a) {
-    for (int b = 0; b < Size(); ++b) {
-      if (a != b && Related(relation, a, b)) _draft.relations[relation].emplace_back(a, b);
-    }
-  }
-}
-
-bool Stage::Related(const std::string& relation, int a, int b) const {
-  const Spot& from = _layout->spots[a];
-  const Spot& to = _layout->spots[b];
-  const int apart = std::abs(a - b);
-  const bool oneRun = from.run == to.run;
-  const bool oneColumn = from.x == to.x;
-
-  if (relation == "beside") return oneRun && apart == 1;
-  if (relation == "justLeft") return oneRun && a + 1 == b;
-  if (relation == "oneBetween") return oneRun && apart == 2;
-  if (relation == "sameRow") return from.row == to.row;
-  // Seats that nearly line up are neither further left nor right.
-  if (relation == "furtherLeft") return from.x + SeatWidth(_layout->catScale) / 3 <= to.x;
-  if (relation == "inFront") return oneColumn && from.row == to.row + 1;
-  if (relation == "above") return oneColumn && from.row + 1 == to.row;
-  if (relation == "facing") return oneColumn;
+  const std::optional<Pairs> pairs = _sight->Relation(relation);
+  if (!pairs)
+    throw std::runtime_error(fmt::format("a layout of {} cannot show \"{}\"", _layout->arrangement, relation));
   // With two rows this would only be a roundabout way of naming them.
-  if (relation == "furtherBack" || relation == "higher") return from.row < to.row && _layout->spots.back().row > 1;
-  if (relation == "nextInRing") return apart == 1 || apart == Size() - 1;
-  if (relation == "opposite") return apart * 2 == Size();
-  if (relation == "matching") return _seatKinds[a] == _seatKinds[b];
-  throw std::runtime_error("unknown relation " + relation);
+  if ((relation == "furtherBack" || relation == "higher") && _sight->RowCount() <= 2) return;
+  if (!pairs->empty()) _draft.relations[relation] = *pairs;
 }
 
 void Stage::TagNeighboursOfProps() {
-  const auto beside = _draft.relations.find("beside");
-  if (beside == _draft.relations.end()) return;
   for (const Mark& mark : _marks) {
     if (mark.landmark->sort != "prop") continue;
-    for (const auto& [seat, neighbour] : beside->second) {
-      if (Has(mark.seats, seat)) _draft.seats[neighbour].tags.push_back("beside-" + mark.landmark->tag);
-    }
+    const std::string tag = "beside-" + mark.landmark->tag;
+    for (const int seat : _sight->SeatsWith(tag)) _draft.seats[seat].tags.push_back(tag);
   }
-}
-
-Scenery SceneryOf(const Place& place) {
-  Scenery scenery;
-  const auto add = [](const std::vector<Landmark>& landmarks, std::set<std::string>& tags) {
-    for (const Landmark& landmark : landmarks) tags.insert(landmark.tag);
-  };
-  add(place.seats, scenery.seats);
-  add(place.props, scenery.props);
-  add(place.overheads, scenery.overheads);
-  return scenery;
 }
 
 }  // namespace levels

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "levels/check/Board.h"
 #include "levels/check/Readings.h"
+#include "levels/check/Sight.h"
 #include "levels/generator/Dice.h"
 #include "levels/generator/Material.h"
 
 namespace levels {
 
-/// A layout furnished from a place. Its picture, tags and relations all come from the same positions, and so agree.
-/// Seats are numbered as the layout's spots are.
+/// A layout furnished from a place. It draws the picture, and takes the tags and relations from what the picture shows,
+/// so that they agree. Seats are numbered as the layout's spots are.
 class Stage {
  public:
   /// A landmark as it stands on this stage.
@@ -22,7 +23,8 @@ class Stage {
     Mask nearMisses = 0;  ///< Seats that are not its own, but that a hasty player might think are.
   };
 
-  Stage(const Material& material, const Outline& outline, Dice& dice);
+  /// The scenery is that of the outline's place.
+  Stage(const Material& material, const Scenery& scenery, const Outline& outline, Dice& dice);
 
   /// The level so far: its picture and seats, with no cats or clues.
   const Level& Draft() const { return _draft; }
@@ -40,23 +42,22 @@ class Stage {
   Mask SeatsWhere(Test test) const;
 
   void Draw(const std::string& art, double x, double y, double scale, bool front = false);
-  void AddMark(const Landmark& landmark, Mask seats, Mask nearMisses = 0);
+  /// Draws a landmark, to be marked where the picture shows it.
+  void Draw(const Landmark& landmark, double x, double y, double scale, bool front = false);
+  void AddMark(const Landmark& landmark);
   void HangOverheads(const Place& place, Dice& dice);
   void SetOutSeats(const Place& place, Dice& dice);
   void HandOutProps(const Place& place, Dice& dice);
   void MarkRows(const Arrangement& arrangement);
   void Relate(const std::string& relation);
-  bool Related(const std::string& relation, int a, int b) const;
   void TagNeighboursOfProps();
 
   const Layout* _layout;
   Level _draft;
+  std::vector<const Landmark*> _drawn;  ///< What the picture shows of the place, in the order in which it is marked.
+  std::optional<Sight> _sight;
   std::vector<Mark> _marks;
-  std::vector<int> _seatKinds;
   std::vector<Reading> _readings;
 };
-
-/// What the art of a place shows, as the check sees it.
-Scenery SceneryOf(const Place& place);
 
 }  // namespace levels

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/check/Level.h"
+
+namespace levels {
+
+/// Where a row is in the picture, as the tag that names it says.
+enum class RowPlace { Top, Middle, Bottom };
+
+/// What the art of one place shows, by its tag: which pictures are seats, props and things overhead, and which parts of
+/// the furniture change how seats relate.
+struct Scenery {
+  std::set<std::string> seats;
+  std::set<std::string> props;
+  std::set<std::string> overheads;
+  std::set<std::string> roomy;  ///< Props that a cat could sit in or on.
+  /// Art that parts a row where it stands, as an aisle does, by its half width and half height in pixels at a scale
+  /// of 1.
+  std::map<std::string, Point> partings;
+  /// Art that seats stand round in a circle, such as a round table.
+  std::set<std::string> rings;
+  /// Tags that name a row by where the picture puts it.
+  std::map<std::string, RowPlace> rows;
+  std::string leftEnd;
+  std::string rightEnd;
+};
+
+/// Every place's scenery, by its name.
+using Sceneries = std::map<std::string, Scenery>;
+
+/// The ordered pairs of seats, by ID, of which a relation is true.
+using Pairs = std::vector<std::pair<int, int>>;
+
+/// The tag that a piece of art shows: the last part of its name.
+std::string TagOf(const Sprite& sprite);
+double Distance(Point a, Point b);
+
+/// How wide and high a seat's picture is at a cat scale of 1, in world units.
+inline constexpr double kSeatWidth = 290 / kPixelsPerUnit;
+inline constexpr double kSeatHeight = 310 / kPixelsPerUnit;
+
+/// What a level's picture shows a player: worked out from where its seats stand and from the art around them, never
+/// from the level's tags and relations. The generator takes its tags and relations from here, and the check refuses a
+/// file whose own differ, so that no level can say what its picture does not.
+///
+/// Seats are in one column when their centres lie within a third of a seat's width across, and in one row when they lie
+/// within a third of a seat's height up or down; rows count from the top of the picture. A seat further left stands
+/// clear of that column. Seats in a row are side by side unless art that parts the row, such as an aisle, stands
+/// between them. Around a round table the seats make a circle, and have no rows.
+class Sight {
+ public:
+  Sight(const Level& level, const Scenery& scenery);
+
+  /// Whether the centres of two seats at this cat scale are in one column, so that neither looks further left.
+  static bool OneColumn(Point a, Point b, double catScale);
+  /// Whether two seats at this cat scale overlap across, so that one stands somewhere behind or below the other.
+  static bool Overlapping(Point a, Point b, double catScale);
+
+  /// The seats that the picture shows with a tag, by ID; for a tag that it cannot show, none.
+  std::set<int> SeatsWith(const std::string& tag) const;
+  /// Whether the picture could show this tag at all: a seat, prop or thing overhead of the place, a row, an end of a
+  /// row, or a seat beside a prop.
+  bool Knows(const std::string& tag) const;
+  /// Whether the tag is of art that stands at a seat (its kind of seat, a prop or a thing overhead), which a file must
+  /// give wherever the picture shows it.
+  bool Drawn(const std::string& tag) const;
+  bool IsProp(const Sprite& sprite) const { return _scenery.props.contains(TagOf(sprite)); }
+  bool IsOverhead(const Sprite& sprite) const { return _scenery.overheads.contains(TagOf(sprite)); }
+  bool IsSeat(const Sprite& sprite) const { return _scenery.seats.contains(TagOf(sprite)); }
+  /// Whether a cat could sit in or on the prop.
+  bool IsRoomy(const Sprite& sprite) const { return _scenery.roomy.contains(TagOf(sprite)); }
+  /// Every tag that the picture shows, with its seats.
+  const std::map<std::string, std::set<int>>& Tags() const { return _tags; }
+
+  /// The pairs of which a relation holds in the picture, or nothing where the picture cannot show it: "beside",
+  /// "justLeft", "oneBetween", "sameRow", "inFront", "above", "facing", "furtherBack" and "higher" need rows, and
+  /// "nextInRing" and "opposite" a circle; "furtherLeft" and "matching" hold anywhere.
+  std::optional<Pairs> Relation(const std::string& name) const;
+  /// In words, what a relation says of two seats' cats, for a message: "Bean is further left than Quince".
+  static std::string Say(const std::string& relation, const std::string& a, const std::string& b);
+
+  bool IsRing() const { return _ringCentre.has_value(); }
+  /// How many rows the picture has; none in a circle.
+  int RowCount() const { return static_cast<int>(_rows.size()); }
+  /// Whether two seats are in a row and next to each other in it, whether or not something parts them.
+  bool RowNeighbours(int a, int b) const;
+  /// Whether two seats are beside each other in a row, or close to it: across what parts a row, or in the next row up
+  /// or down and overlapping across. A clue that says one is not beside the other must not be true only in that sense.
+  bool NearlyBeside(int a, int b) const;
+  bool OneColumn(int a, int b) const;
+  bool Overlapping(int a, int b) const;
+
+  /// The seat that a prop stands on, by ID: the nearest one, if the prop is within its picture.
+  std::optional<int> OwnerOf(const Sprite& prop) const;
+  /// The seats in the column below a thing overhead, by ID, the nearest first. It hangs over the first.
+  std::vector<int> Below(const Sprite& overhead) const;
+  /// The tag of the seat art that a seat's cat sits on, or nothing.
+  std::optional<std::string> KindOf(int seat) const;
+  /// The tags of seat art that stands where no cat sits.
+  const std::vector<std::string>& EmptySeats() const { return _emptySeats; }
+
+ private:
+  struct Where {
+    int row = -1;
+    int inRow = -1;   ///< Its place in its row, from the left.
+    int inRing = -1;  ///< Its place round the circle.
+  };
+
+  const Seat& SeatOf(int id) const;
+  const Where& WhereIs(int id) const { return _places.at(id); }
+  bool Parted(const Seat& left, const Seat& right) const;
+  bool Beside(int a, int b) const;
+  void FindRows();
+  void FindRing();
+  void TagSeats();
+  void TagRowsAndEnds();
+  template <class Test>
+  Pairs PairsWhere(Test holds) const;
+
+  Level _level;
+  Scenery _scenery;
+  std::map<int, Where> _places;
+  std::vector<std::vector<int>> _rows;  ///< Each row's seats from the left, by ID.
+  std::vector<int> _ring;               ///< The seats round the circle, by ID.
+  std::optional<Point> _ringCentre;
+  std::map<int, std::string> _kinds;
+  std::vector<std::string> _emptySeats;
+  std::map<std::string, std::set<int>> _tags;
+};
+
+}  // namespace levels
