@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -118,6 +121,8 @@ class LevelTest : public GameTest {
 class CrowdedLevelTest : public GameTest {
  protected:
   static constexpr int kCrowded = 95;
+  /// The dump's pixels are whole, and the game's are not at every shape.
+  static constexpr float kRounding = 1.5F;
 
   /// Whether what of a node shows through a viewport lies partly under a drawn thing. Within half a pixel, the two
   /// only touch.
@@ -148,6 +153,32 @@ class CrowdedLevelTest : public GameTest {
           if (Covers(drawn, face.rect, view)) return sign + part + " on " + face.path;
         }
       }
+    }
+    return "";
+  }
+
+  /// How far a card's face reaches past the bar's edge on that side (1 right, -1 left); no more than 0 when it is whole
+  /// there.
+  float Beyond(const DumpNode& face, float side) const {
+    const Rect view = Get("Bar/Cards/Viewport").rect;
+    return side > 0 ? face.rect.Max().x - view.Max().x : view.x - face.rect.x;
+  }
+
+  /// The card that is cut off or hidden at that edge, and nearest it: the one that a tap on its arrow is to bring on.
+  std::string NextCardBeyond(float side) const {
+    std::optional<DumpNode> nearest;
+    for (const DumpNode& face : FindAll(Query("Face").Under("Bar/Cards/Viewport"))) {
+      if (Beyond(face, side) > kRounding && (!nearest || Beyond(face, side) < Beyond(*nearest, side))) nearest = face;
+    }
+    return nearest ? nearest->path : "";
+  }
+
+  /// The first card that shows in part, but is cut off by the bar's edge on that side, if any.
+  std::string CardCutAt(float side) const {
+    const Rect view = Get("Bar/Cards/Viewport").rect;
+    for (const DumpNode& face : FindAll(Query("Face").Under("Bar/Cards/Viewport"))) {
+      const float shown = std::min(face.rect.Max().x, view.Max().x) - std::max(face.rect.x, view.x);
+      if (shown > kRounding && Beyond(face, side) > kRounding) return face.path;
     }
     return "";
   }
@@ -227,6 +258,8 @@ TEST_F(LevelTest, SidewaysDragScrollsTheBarAndADiagonalOneLifts) {
   EXPECT_TRUE(Sees("MoreLeft"));
   EXPECT_FALSE(Sees("MoreRight"));
 
+  // Each tap brings on one more card, and two lie beyond.
+  TapOn("MoreLeft/Arrow");
   TapOn("MoreLeft/Arrow");
   WaitUntilGone("MoreLeft", 1);
   EXPECT_EQ(HeartsLit(), 2);
@@ -258,6 +291,28 @@ TEST_F(CrowdedLevelTest, NeitherSignCoversAClueOrACardAtAnyShape) {
     ScrollPast("Clues/Viewport", {0, -1}, "MoreClues", [&] { return ClueUnderTheCue(); });
     ScrollPast("Bar/Cards/Viewport", {0, -1}, "MoreRight", [&] { return CardUnderAnArrow(); });
     ScrollPast("Bar/Cards/Viewport", {0, 1}, "MoreLeft", [&] { return CardUnderAnArrow(); });
+  }
+}
+
+TEST_F(CrowdedLevelTest, EachTapOnAnArrowBringsOnTheNextCardWholeAndCutsNoneAtThatEdge) {
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1080, 1920)}) {
+    SCOPED_TRACE(size.y);
+    Device().screen.size = size;
+    StartInLevel(kCrowded);
+    for (const auto& [sign, side] : {std::pair{"MoreRight", 1.0F}, std::pair{"MoreLeft", -1.0F}}) {
+      int taps = 0;
+      for (; Sees(sign) && taps < 20; ++taps) {
+        const std::string next = NextCardBeyond(side);
+        ASSERT_FALSE(next.empty()) << "nothing lies beyond, though " << sign << " is up";
+        TapOn(std::string(sign) + "/Arrow");
+        Wait(1);
+        EXPECT_LE(Beyond(Get(next), side), kRounding)
+            << next << " is not whole after tap " << taps + 1 << " on " << sign;
+        EXPECT_EQ(CardCutAt(side), "") << "after tap " << taps + 1 << " on " << sign;
+      }
+      EXPECT_GT(taps, 1) << sign;
+      EXPECT_FALSE(Sees(sign)) << "with the end in view";
+    }
   }
 }
 

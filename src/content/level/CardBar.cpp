@@ -58,7 +58,7 @@ void AddCue(Node& table, ScrollView& bar, std::string name, Vec2 edge, std::stri
   const Curve nudge{{0, rest}, {0.5F, rest - inwards * 4}, {1, rest}};
   kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
   sign.SetActive(false);
-  table.Add<ScrollCue>(bar, side, sign);
+  table.Add<ScrollCue>(bar, side, sign, ScrollCue::Stride::NextChild);
 }
 
 Node& MakePoint(Node& parent, std::string name, float y) {

@@ -11,17 +11,24 @@ namespace content {
 /// which starts there still reaches the card beneath.
 class ScrollCue : public Component, public PressHandler {
  public:
+  /// How far a tap scrolls: a few of the wheel's notches, or on until the nearest of the content's children that is cut
+  /// off or hidden at that edge shows whole there.
+  enum class Stride { Notches, NextChild };
+
   /// `side` points at that edge, as {1, 0} does at the right one.
-  ScrollCue(ScrollView& view, Vec2 side, Node& sign) : _view(view), _side(side), _sign(sign) {}
+  ScrollCue(ScrollView& view, Vec2 side, Node& sign, Stride stride)
+      : _view(view), _side(side), _sign(sign), _stride(stride) {}
 
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
   void LateTick() override;
+  float ToNextChild() const;
 
   Ref<ScrollView> _view;
   Vec2 _side;
   Ref<Node> _sign;
+  Stride _stride;
 };
 
 }  // namespace content

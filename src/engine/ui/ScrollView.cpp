@@ -47,11 +47,29 @@ void ScrollView::CenterOn(const Node& item) {
   MoveTo(glm::clamp(content->AnchoredPosition() + way, min, max));
 }
 
-void ScrollView::OnInitializePotentialDrag(const PointerEvent& /*event*/) { velocity = _wheelLeft = {0, 0}; }
+Rect ScrollView::Sight() const {
+  const Node& parent = *content->Parent();
+  return &parent == &Viewport() ? parent.LocalRect() : RectIn(parent, Viewport());
+}
+
+Rect ScrollView::Ahead(const Node& item) const {
+  const Rect now = RectIn(*content->Parent(), item);
+  const Vec2 way = Destination() - content->AnchoredPosition();
+  return Rect::Between(now.Min() + way, now.Max() + way);
+}
+
+void ScrollView::GlideBy(Vec2 distance) {
+  if (!IsShown() || _dragging) return;
+  _wheelLeft = Along(Destination() + distance) - Along(content->AnchoredPosition());
+}
+
+// A press catches a fling, but lets the wheel's short glide run on, so that steps asked for one after another add up.
+void ScrollView::OnInitializePotentialDrag(const PointerEvent& /*event*/) { velocity = {0, 0}; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!IsShown()) return;
   _dragging = true;
+  _wheelLeft = {0, 0};
   _lastPosition = content->AnchoredPosition();
   // Content that is caught while it springs back is stretched already, and must not jump.
   const auto [min, max] = Reach();
@@ -94,8 +112,7 @@ void ScrollView::OnHidden() {
 
 // Worked out in the content's parent, so that it holds while a popup that is opening is scaled to nothing.
 ScrollView::Range ScrollView::Reach() const {
-  const Node& parent = *content->Parent();
-  const Rect view = &parent == &Viewport() ? parent.LocalRect() : RectIn(parent, Viewport());
+  const Rect view = Sight();
   const Vec2 size = glm::max(content->Size(), view.Size());
   const Vec2 anchor = content->LocalPosition() - content->AnchoredPosition();
   const Vec2 max = view.Min() + size * content->Pivot() - anchor;
@@ -105,6 +122,16 @@ ScrollView::Range ScrollView::Reach() const {
 Vec2 ScrollView::PointerInView(const PointerEvent& event) const {
   const Rect world = Camera::MainView();
   return Viewport().WorldToLocal(world.Min() + event.position / Engine::Host().screen.Size() * world.Size());
+}
+
+// The glide rolls on from where the spring leaves content that is past an end.
+Vec2 ScrollView::Destination() const { return Along(Along(content->AnchoredPosition()) + _wheelLeft); }
+
+Vec2 ScrollView::Along(Vec2 position) const {
+  const auto [min, max] = Reach();
+  const Vec2 now = content->AnchoredPosition();
+  const Vec2 within = glm::clamp(position, min, max);
+  return {horizontal ? within.x : now.x, vertical ? within.y : now.y};
 }
 
 void ScrollView::MoveTo(Vec2 position) {

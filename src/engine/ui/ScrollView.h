@@ -21,6 +21,12 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Vec2 NormalizedPosition() const;
   /// Stops, with a node of the content as near to the middle as the range allows.
   void CenterOn(const Node& item);
+  /// The viewport, in the space in which the content moves.
+  Rect Sight() const;
+  /// A node of the content in that space, where it will stand when the wheel's glide has run out.
+  Rect Ahead(const Node& item) const;
+  /// Glides as the wheel does, that much further than it was going, but no further than the ends.
+  void GlideBy(Vec2 distance);
 
   void OnInitializePotentialDrag(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
@@ -41,6 +47,10 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Node& Viewport() const { return viewport ? *viewport : GetNode(); }
   Range Reach() const;
   Vec2 PointerInView(const PointerEvent& event) const;
+  /// The anchored position at which the wheel's glide will leave the content.
+  Vec2 Destination() const;
+  /// That position, within the ends, and moved only along the axes that scroll.
+  Vec2 Along(Vec2 position) const;
   void MoveTo(Vec2 position);
   void Glide(float seconds);
   void PlaceHandle();

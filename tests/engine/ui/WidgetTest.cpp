@@ -127,6 +127,23 @@ TEST_F(WidgetTest, WheelAndCentringStayWithinTheContent) {
   EXPECT_EQ(list.NormalizedPosition().y, 1);
 }
 
+TEST_F(WidgetTest, GlidesAskedForOneAfterAnotherAddUpAndStopAtTheEnd) {
+  ScrollView& list = AddList();
+  const Node& fourth = list.content->Child(3);
+  const float below = list.Sight().Min().y - list.Ahead(fourth).Min().y;
+  EXPECT_EQ(below, 200);
+  list.GlideBy({0, below});
+  Step(2);
+  Tap(middle);  // A press catches a fling, but lets this go on.
+  list.GlideBy({0, 200});
+  EXPECT_NEAR(list.Ahead(fourth).Min().y - list.Sight().Min().y, 200, 0.01);
+  Wait(1);
+  EXPECT_NEAR(list.content->AnchoredPosition().y, 400, 0.01);
+  list.GlideBy({0, 5000});
+  Wait(1);
+  EXPECT_EQ(list.content->AnchoredPosition().y, 1400);
+}
+
 TEST_F(WidgetTest, ARowSharesOutWhatItsFixedChildrenLeave) {
   Node& row = AddBox(canvas, {900, 100});
   auto& group = row.Add<LinearLayoutGroup>(Axis::Horizontal);
