@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <sstream>
 
 #include "levels/check/LevelCheck.h"
 #include "levels/check/LevelFile.h"
@@ -86,6 +87,24 @@ constexpr const char* kCinema = R"({
     {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5]}, {"art": "Art/Places/cinema/armchair", "position": [0, 0.5]},
     {"art": "Art/Places/cinema/throne", "position": [1.2, 0.5]}, {"art": "Art/Places/cinema/beanbag", "position": [0.7, -1]},
     {"art": "Art/Places/cinema/popcorn", "position": [-1.41, 0.32], "front": true}]
+})";
+
+// Four logs round a campfire, each straight across from another.
+constexpr const char* kCampfire = R"({
+  "place": "campsite", "catScale": 0.8,
+  "seats": [
+    {"ID": 0, "name": "Miso", "catID": 1, "colorID": 1, "position": [0, 1.5], "tags": ["log"]},
+    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1.5, 0], "tags": ["log"]},
+    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [0, -1.5], "tags": ["log"]},
+    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [-1.5, 0], "tags": ["log"]}],
+  "relations": {"opposite": [[0, 2], [1, 3], [2, 0], [3, 1]]},
+  "clues": [
+    {"text": "{0} is opposite {2}.", "args": [0, 2], "rule": ["rel", "opposite", 0, 2]},
+    {"text": "{1} is opposite {3}.", "args": [1, 3], "rule": ["rel", "opposite", 1, 3]}],
+  "picture": [
+    {"art": "Art/Places/campsite/round-table", "position": [0, 0], "scale": 0.8},
+    {"art": "Art/Places/campsite/log", "position": [0, 1.5]}, {"art": "Art/Places/campsite/log", "position": [1.5, 0]},
+    {"art": "Art/Places/campsite/log", "position": [0, -1.5]}, {"art": "Art/Places/campsite/log", "position": [-1.5, 0]}]
 })";
 
 Clue MisoAt(const std::string& tag) { return {"{7} is there.", {7}, {Rule::Op::At, tag, {7}}}; }
@@ -232,6 +251,17 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
       {{"Olive is tagged \"back\", which the picture does not show at that seat",
         "the picture shows \"back\" at Tofu's seat, which the file does not tag"},
        [](Level& l) { l.seats[3].tags.push_back("back"); }},
+      // Seats that climb by small steps are no one row, however the file groups them.
+      {{"Miso and Bean are neither in one row nor in rows apart"},
+       [](Level& l) {
+         l.seats[1].position.y = l.picture[2].position.y = 0.7;
+         l.seats[2].position.y = l.picture[3].position.y = 0.9;
+       }},
+      {{"the popcorn is drawn behind Miso, where it hardly shows"}, [](Level& l) { l.picture.back().front = false; }},
+      {{"the art \"Art/Places/bus/suitcase\" is not of this place"},
+       [](Level& l) {
+         l.picture.push_back({"Art/Places/bus/suitcase", {0, -1}});
+       }},
   };
   for (const auto& [faults, damage] : cases) {
     Level level = ParseLevel(kCinema);
@@ -239,6 +269,27 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
     const Faults found = _check.Check(level);
     for (const char* fault : faults) EXPECT_THAT(found, Contains(fault));
   }
+
+  // Across needs a table between.
+  Level rows = ParseLevel(kHardLevel);
+  rows.relations["facing"] = {{7, 2}, {2, 7}};
+  EXPECT_THAT(
+      _check.Check(rows),
+      Contains("the file says that Miso faces Bean across the table (\"facing\"), which the picture does not show"));
+
+  // Halfway round a circle is opposite only if it is straight across as well.
+  const auto opposites = [&](const Level& level) {
+    Faults found = _check.Check(level);
+    std::erase_if(found, [](const std::string& fault) { return fault.find("(\"opposite\")") == std::string::npos; });
+    return found;
+  };
+  Level campfire = ParseLevel(kCampfire);
+  EXPECT_THAT(opposites(campfire), IsEmpty());
+  campfire.seats[1].position = campfire.picture[2].position = {1.06, -1.06};
+  EXPECT_THAT(
+      opposites(campfire),
+      Contains("the file says that Tofu is opposite Olive in the circle (\"opposite\"), which the picture does not "
+               "show"));
 
   // Round a table, seats are next to each other and opposite as they stand in the circle.
   Level ring = Shipped(8);
@@ -304,12 +355,19 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
   });
   const auto [code, errors] = check();
   EXPECT_EQ(code, 1);
-  EXPECT_THAT(errors, HasSubstr("Level 20: the file says that "));
+  // Only the changed levels are refused.
+  std::istringstream lines(errors);
+  for (std::string fault; std::getline(lines, fault);) {
+    EXPECT_THAT(fault, testing::ContainsRegex("^Level (12|20|27|68): "));
+  }
+  EXPECT_THAT(errors,
+              HasSubstr("Level 20: the file says that Bean is further left than Quince (\"furtherLeft\"), which "
+                        "the picture does not show"));
   EXPECT_THAT(errors, HasSubstr("Level 12: Cocoa is tagged \"lamp\", which the picture does not show at that seat"));
   EXPECT_THAT(errors, HasSubstr("Level 68: the picture shows \"box\" at "));
-  EXPECT_THAT(errors, HasSubstr("is tagged \"milk\", which the picture does not show at that seat"));
-  EXPECT_THAT(errors, testing::ContainsRegex("Level 27: the picture shows \"milk\" at .*'s seat"));
-  EXPECT_THAT(errors, testing::Not(HasSubstr("Level 1:")));
+  EXPECT_THAT(errors,
+              testing::ContainsRegex("Level 27: [A-Za-z]+ is tagged \"milk\", which the picture does not show"));
+  EXPECT_THAT(errors, testing::ContainsRegex("Level 27: the picture shows \"milk\" at [A-Za-z]+'s seat"));
 }
 
 TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {

@@ -58,7 +58,8 @@ void AddCue(Node& table, ScrollView& bar, std::string name, Vec2 edge, std::stri
   const Curve nudge{{0, rest}, {0.5F, rest - inwards * 4}, {1, rest}};
   kit::AddLoop(arrow, {.length = 1, .tracks = {{arrow, AnimationClip::Property::X, nudge}}});
   sign.SetActive(false);
-  table.Add<ScrollCue>(bar, side, sign, ScrollCue::Stride::NextChild);
+  // A card's slot is wider than its face by the gap, and a slot that overhangs only by that is a whole card.
+  table.Add<ScrollCue>(bar, side, sign, ScrollCue::Stride::NextChild, kCardGap / 2);
 }
 
 Node& MakePoint(Node& parent, std::string name, float y) {

@@ -85,7 +85,7 @@ void AddCue(Node& table, ScrollView& list) {
   arrow.SetRotation(-90);
   kit::AddBob(arrow, 6, 1);
   sign.SetActive(false);
-  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::Notches);
+  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::Notches, 0);
 }
 
 /// The words that go with the first level's hand, in the room that its two clues leave.

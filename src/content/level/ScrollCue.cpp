@@ -12,8 +12,6 @@ namespace {
 /// Less than this is only a margin.
 constexpr float kWorthShowing = 30;
 constexpr float kNotchesATap = 4;
-/// A child that reaches past the edge by less than this is whole all the same.
-constexpr float kWhole = 1;
 
 /// How far a rectangle reaches past the edge of another on that side; less than nothing when it stops short of it.
 float Beyond(const Rect& rect, const Rect& sight, Vec2 side) {
@@ -44,7 +42,7 @@ float ScrollCue::ToNextChild() const {
   float nearest = glm::dot(glm::abs(_side), sight.Size());
   for (const Node* child : _view->content->Children()) {
     const float beyond = child->IsActive() ? Beyond(_view->Ahead(*child), sight, _side) : 0;
-    if (beyond > kWhole) nearest = std::min(nearest, beyond);
+    if (beyond > _slack + 1) nearest = std::min(nearest, beyond);
   }
   return nearest;
 }

@@ -15,9 +15,10 @@ class ScrollCue : public Component, public PressHandler {
   /// off or hidden at that edge shows whole there.
   enum class Stride { Notches, NextChild };
 
-  /// `side` points at that edge, as {1, 0} does at the right one.
-  ScrollCue(ScrollView& view, Vec2 side, Node& sign, Stride stride)
-      : _view(view), _side(side), _sign(sign), _stride(stride) {}
+  /// `side` points at that edge, as {1, 0} does at the right one. A child that reaches past it by no more than `slack`,
+  /// the blank margin round what it shows, is whole all the same.
+  ScrollCue(ScrollView& view, Vec2 side, Node& sign, Stride stride, float slack)
+      : _view(view), _side(side), _sign(sign), _stride(stride), _slack(slack) {}
 
   void OnPointerClick(const PointerEvent& event) override;
 
@@ -29,6 +30,7 @@ class ScrollCue : public Component, public PressHandler {
   Vec2 _side;
   Ref<Node> _sign;
   Stride _stride;
+  float _slack;
 };
 
 }  // namespace content

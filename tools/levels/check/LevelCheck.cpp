@@ -110,16 +110,15 @@ Faults CheckLogic(const Level& level) {
   return {};
 }
 
-// The file's tags and relations must be those that the picture shows: the player sees nothing else.
-Faults CheckTruth(const Level& level, const Sight& sight) {
-  Faults faults;
-  std::set<int> puzzle;
+// A file's tags must be those that the picture shows: the player sees nothing else.
+void CheckTags(const Level& level, const Sight& sight, const std::set<int>& puzzle, Faults& faults) {
   std::map<std::string, std::set<int>> tagged;
   for (const Seat& seat : level.seats) {
-    if (seat.decoration) continue;
-    puzzle.insert(seat.id);
-    for (const std::string& tag : seat.tags) tagged[tag].insert(seat.id);
+    if (!seat.decoration) {
+      for (const std::string& tag : seat.tags) tagged[tag].insert(seat.id);
+    }
   }
+  // Art at a seat must be given wherever it is, rows and ends only where the file speaks of them.
   for (const auto& [tag, seats] : sight.Tags()) {
     if (sight.Drawn(tag)) tagged[tag];
   }
@@ -144,7 +143,11 @@ Faults CheckTruth(const Level& level, const Sight& sight) {
       }
     }
   }
+}
 
+// And so must its relations, each that it lists.
+void CheckRelations(const Level& level, const Sight& sight, const std::set<int>& puzzle, Faults& faults) {
+  const auto name = [&](int id) { return level.Find(id)->name; };
   const auto inPuzzle = [&](const std::pair<int, int>& pair) {
     return puzzle.contains(pair.first) && puzzle.contains(pair.second);
   };
@@ -170,6 +173,16 @@ Faults CheckTruth(const Level& level, const Sight& sight) {
       }
     }
   }
+}
+
+Faults CheckTruth(const Level& level, const Sight& sight) {
+  Faults faults = sight.Doubts();
+  std::set<int> puzzle;
+  for (const Seat& seat : level.seats) {
+    if (!seat.decoration) puzzle.insert(seat.id);
+  }
+  CheckTags(level, sight, puzzle, faults);
+  CheckRelations(level, sight, puzzle, faults);
   return faults;
 }
 
@@ -287,8 +300,11 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
     }
     for (const std::string& name : touched) faults.push_back(fmt::format("{} and {} overlap", name, seat.name));
   }
+  // A tag is read from the last part of the art's name, so art of another place would be taken for this one's.
+  const std::string own = "Art/Places/" + level.place + "/";
   for (const Sprite& sprite : level.picture) {
     if (!std::ifstream(_assets + "/" + sprite.art + ".svg")) faults.push_back("unknown art \"" + sprite.art + "\"");
+    if (!sprite.art.starts_with(own)) faults.push_back("the art \"" + sprite.art + "\" is not of this place");
   }
 }
 
@@ -301,9 +317,14 @@ void LevelCheck::CheckScenery(const Level& level, const Sight& sight, Faults& fa
     faults.push_back(fmt::format("the picture shows {} seats for {} cats", seats, level.seats.size()));
   }
   for (const Sprite& sprite : level.picture) {
-    if (!sight.IsRoomy(sprite)) continue;
-    if (!sprite.front || !sight.OwnerOf(sprite)) {
+    const std::optional<int> owner = sight.OwnerOf(sprite);
+    if (sight.IsRoomy(sprite) && (!sprite.front || !owner)) {
       faults.push_back(fmt::format("the {} may be taken for a seat of its own", TagOf(sprite)));
+    }
+    // Behind its cat, a prop that stands on the seat is mostly hidden.
+    if (sight.IsProp(sprite) && owner && !sprite.front) {
+      faults.push_back(
+          fmt::format("the {} is drawn behind {}, where it hardly shows", TagOf(sprite), level.Find(*owner)->name));
     }
   }
 }

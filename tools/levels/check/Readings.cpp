@@ -9,8 +9,6 @@
 namespace levels {
 namespace {
 
-constexpr std::string_view kBesidePrefix = "beside-";
-
 bool HasTag(const Seat& seat, const std::string& tag) { return std::ranges::count(seat.tags, tag) > 0; }
 
 std::string Whose(const Seat& seat) { return seat.name.empty() ? fmt::format("seat {}'s", seat.id) : seat.name + "'s"; }
@@ -75,13 +73,14 @@ void AddNearlyLevelReadings(const Level& level, const Sight& sight, std::vector<
 
 // "Beside" is side by side, but a player may take it to reach the seat straight above or below as well.
 void AddUpAndDownReading(const Level& level, const Sight& sight, std::vector<Reading>& readings) {
-  const auto beside = level.relations.find("beside");
-  if (beside == level.relations.end()) return;
+  // Who is beside a prop follows from "beside" even where no clue names the relation itself.
+  const std::optional<Pairs> beside = sight.Relation("beside");
+  if (!beside) return;
   const auto inColumn = [&](const Seat& a, const Seat& b) {
     return a.id != b.id && !a.decoration && !b.decoration && sight.OneColumn(a.id, b.id);
   };
   Reading reading{"\"beside\" taken to reach the seats straight above and below", level};
-  auto& pairs = reading.level.relations.at("beside");
+  Pairs& pairs = reading.level.relations["beside"] = *beside;
   for (const Seat& a : level.seats) {
     for (const Seat& b : level.seats) {
       if (!inColumn(a, b) || std::ranges::count(pairs, std::pair(a.id, b.id)) > 0) continue;
@@ -91,7 +90,7 @@ void AddUpAndDownReading(const Level& level, const Sight& sight, std::vector<Rea
       if (std::ranges::none_of(level.seats, inBetween)) pairs.emplace_back(a.id, b.id);
     }
   }
-  if (pairs.size() == beside->second.size()) return;
+  if (pairs.size() == beside->size()) return;
   std::set<std::string> props;
   for (const Seat& seat : level.seats) {
     for (const std::string& tag : seat.tags) {

@@ -5,35 +5,63 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <stdexcept>
 #include <string_view>
 
 namespace levels {
 namespace {
 
-constexpr std::string_view kBesidePrefix = "beside-";
+// Halfway round a circle, seats must also stand about straight across it.
+constexpr double kStraightAcross = std::numbers::pi / 6;
 
-struct Wording {
-  const char* relation;
-  const char* words;
+enum class Needs { Anything, Rows, Ring };
+
+/// A relation: what the picture must have for it to mean anything, when it holds, and what it says of two cats.
+struct Word {
+  const char* name;
+  Needs needs;
+  bool (*holds)(const Sight&, int, int);
+  const char* says;  ///< With {0} and {1} for its two cats.
 };
 
-// What each relation says, with {0} and {1} for its two cats.
-constexpr Wording kWordings[] = {
-    {"beside", "{0} is beside {1}"},
-    {"justLeft", "{0} is just to the left of {1}"},
-    {"oneBetween", "{0} and {1} have one seat between them"},
-    {"sameRow", "{0} is in the same row as {1}"},
-    {"furtherLeft", "{0} is further left than {1}"},
-    {"inFront", "{0} is one row down, directly in front of {1}"},
-    {"above", "{0} is one row up, directly above {1}"},
-    {"facing", "{0} faces {1} across the table"},
-    {"furtherBack", "{0} is higher up than {1}"},
-    {"higher", "{0} is higher up than {1}"},
-    {"nextInRing", "{0} is next to {1} in the circle"},
-    {"opposite", "{0} is opposite {1} in the circle"},
-    {"matching", "{0}'s seat is of the same kind as {1}'s"},
+constexpr Word kWords[] = {
+    {"furtherLeft", Needs::Anything,
+     [](const Sight& s, int a, int b) { return !s.OneColumn(a, b) && s.At(a).x < s.At(b).x; },
+     "{0} is further left than {1}"},
+    {"matching", Needs::Anything,
+     [](const Sight& s, int a, int b) { return s.KindOf(a).has_value() && s.KindOf(a) == s.KindOf(b); },
+     "{0}'s seat is of the same kind as {1}'s"},
+    {"nextInRing", Needs::Ring, [](const Sight& s, int a, int b) { return s.NextInRing(a, b); },
+     "{0} is next to {1} in the circle"},
+    {"opposite", Needs::Ring, [](const Sight& s, int a, int b) { return s.Opposite(a, b); },
+     "{0} is opposite {1} in the circle"},
+    {"beside", Needs::Rows, [](const Sight& s, int a, int b) { return s.Beside(a, b); }, "{0} is beside {1}"},
+    {"justLeft", Needs::Rows,
+     [](const Sight& s, int a, int b) { return s.Beside(a, b) && s.PlaceInRow(a) < s.PlaceInRow(b); },
+     "{0} is just to the left of {1}"},
+    {"oneBetween", Needs::Rows, [](const Sight& s, int a, int b) { return s.OneBetween(a, b); },
+     "{0} and {1} have one seat between them"},
+    {"sameRow", Needs::Rows, [](const Sight& s, int a, int b) { return s.RowOf(a) == s.RowOf(b); },
+     "{0} is in the same row as {1}"},
+    {"inFront", Needs::Rows,
+     [](const Sight& s, int a, int b) { return s.OneColumn(a, b) && s.RowOf(a) == s.RowOf(b) + 1; },
+     "{0} is one row down, directly in front of {1}"},
+    {"above", Needs::Rows,
+     [](const Sight& s, int a, int b) { return s.OneColumn(a, b) && s.RowOf(a) + 1 == s.RowOf(b); },
+     "{0} is one row up, directly above {1}"},
+    {"facing", Needs::Rows, [](const Sight& s, int a, int b) { return s.OneColumn(a, b) && s.AcrossATable(a, b); },
+     "{0} faces {1} across the table"},
+    {"furtherBack", Needs::Rows, [](const Sight& s, int a, int b) { return s.RowOf(a) < s.RowOf(b); },
+     "{0} is higher up than {1}"},
+    {"higher", Needs::Rows, [](const Sight& s, int a, int b) { return s.RowOf(a) < s.RowOf(b); },
+     "{0} is higher up than {1}"},
 };
+
+const Word* WordFor(const std::string& relation) {
+  const auto word = std::ranges::find(kWords, relation, &Word::name);
+  return word == std::end(kWords) ? nullptr : &*word;
+}
 
 }  // namespace
 
@@ -69,60 +97,59 @@ bool Sight::Knows(const std::string& tag) const {
   return !IsRing() && (_scenery.rows.contains(tag) || tag == _scenery.leftEnd || tag == _scenery.rightEnd);
 }
 
-template <class Test>
-Pairs Sight::PairsWhere(Test holds) const {
+std::optional<Pairs> Sight::Relation(const std::string& name) const {
+  const Word* word = WordFor(name);
+  if (!word || (word->needs == Needs::Ring && !IsRing()) || (word->needs == Needs::Rows && IsRing())) {
+    return std::nullopt;
+  }
   Pairs pairs;
   for (const Seat& a : _level.seats) {
     for (const Seat& b : _level.seats) {
-      if (a.id != b.id && holds(a.id, b.id)) pairs.emplace_back(a.id, b.id);
+      if (a.id != b.id && word->holds(*this, a.id, b.id)) pairs.emplace_back(a.id, b.id);
     }
   }
   std::ranges::sort(pairs);
   return pairs;
 }
 
-std::optional<Pairs> Sight::Relation(const std::string& name) const {
-  const auto x = [&](int id) { return SeatOf(id).position.x; };
-  const auto row = [&](int id) { return WhereIs(id).row; };
-  const auto inRow = [&](int id) { return WhereIs(id).inRow; };
-
-  if (name == "furtherLeft") return PairsWhere([&](int a, int b) { return !OneColumn(a, b) && x(a) < x(b); });
-  if (name == "matching") {
-    return PairsWhere([&](int a, int b) { return KindOf(a).has_value() && KindOf(a) == KindOf(b); });
-  }
-  if (IsRing()) {
-    const int size = static_cast<int>(_ring.size());
-    const auto apart = [&](int a, int b) { return std::abs(WhereIs(a).inRing - WhereIs(b).inRing); };
-    if (name == "nextInRing")
-      return PairsWhere([&](int a, int b) { return apart(a, b) == 1 || apart(a, b) == size - 1; });
-    if (name == "opposite") return PairsWhere([&](int a, int b) { return apart(a, b) * 2 == size; });
-    return std::nullopt;
-  }
-  if (name == "beside") return PairsWhere([&](int a, int b) { return Beside(a, b); });
-  if (name == "justLeft") return PairsWhere([&](int a, int b) { return Beside(a, b) && inRow(a) < inRow(b); });
-  if (name == "oneBetween") {
-    return PairsWhere([&](int a, int b) {
-      if (row(a) != row(b) || std::abs(inRow(a) - inRow(b)) != 2) return false;
-      const int middle = _rows[row(a)][(inRow(a) + inRow(b)) / 2];
-      return Beside(a, middle) && Beside(middle, b);
-    });
-  }
-  if (name == "sameRow") return PairsWhere([&](int a, int b) { return row(a) == row(b); });
-  if (name == "inFront") return PairsWhere([&](int a, int b) { return OneColumn(a, b) && row(a) == row(b) + 1; });
-  if (name == "above") return PairsWhere([&](int a, int b) { return OneColumn(a, b) && row(a) + 1 == row(b); });
-  if (name == "facing") return PairsWhere([&](int a, int b) { return OneColumn(a, b) && row(a) != row(b); });
-  if (name == "furtherBack" || name == "higher") return PairsWhere([&](int a, int b) { return row(a) < row(b); });
-  return std::nullopt;
-}
-
 std::string Sight::Say(const std::string& relation, const std::string& a, const std::string& b) {
-  const auto wording = std::ranges::find(kWordings, relation, &Wording::relation);
-  if (wording == std::end(kWordings)) return fmt::format("\"{}\" holds for {} and {}", relation, a, b);
-  return fmt::format(fmt::runtime(wording->words), a, b);
+  const Word* word = WordFor(relation);
+  if (!word) return fmt::format("\"{}\" holds for {} and {}", relation, a, b);
+  return fmt::format(fmt::runtime(word->says), a, b);
 }
 
 bool Sight::RowNeighbours(int a, int b) const {
   return !IsRing() && WhereIs(a).row == WhereIs(b).row && std::abs(WhereIs(a).inRow - WhereIs(b).inRow) == 1;
+}
+
+bool Sight::OneBetween(int a, int b) const {
+  if (RowOf(a) != RowOf(b) || std::abs(PlaceInRow(a) - PlaceInRow(b)) != 2) return false;
+  const int middle = _rows[RowOf(a)][(PlaceInRow(a) + PlaceInRow(b)) / 2];
+  return Beside(a, middle) && Beside(middle, b);
+}
+
+bool Sight::AcrossATable(int a, int b) const {
+  const Point low = At(a).y < At(b).y ? At(a) : At(b);
+  const Point high = At(a).y < At(b).y ? At(b) : At(a);
+  return RowOf(a) != RowOf(b) && std::ranges::any_of(_level.picture, [&](const Sprite& sprite) {
+           const auto table = _scenery.tables.find(TagOf(sprite));
+           if (table == _scenery.tables.end()) return false;
+           const double halfWidth = table->second * sprite.scale / kPixelsPerUnit;
+           return low.y < sprite.position.y && sprite.position.y < high.y &&
+                  std::abs(sprite.position.x - low.x) < halfWidth && std::abs(sprite.position.x - high.x) < halfWidth;
+         });
+}
+
+bool Sight::NextInRing(int a, int b) const {
+  const int size = static_cast<int>(_ring.size());
+  const int apart = std::abs(WhereIs(a).inRing - WhereIs(b).inRing);
+  return IsRing() && size > 2 && (apart == 1 || apart == size - 1);
+}
+
+bool Sight::Opposite(int a, int b) const {
+  const int apart = std::abs(WhereIs(a).inRing - WhereIs(b).inRing);
+  const double turn = std::abs(WhereIs(a).bearing - WhereIs(b).bearing);
+  return IsRing() && apart * 2 == static_cast<int>(_ring.size()) && std::abs(turn - std::numbers::pi) < kStraightAcross;
 }
 
 bool Sight::NearlyBeside(int a, int b) const {
@@ -166,7 +193,7 @@ bool Sight::Parted(const Seat& left, const Seat& right) const {
   return std::ranges::any_of(_level.picture, [&](const Sprite& sprite) {
     const auto parting = _scenery.partings.find(TagOf(sprite));
     if (parting == _scenery.partings.end()) return false;
-    const double halfHeight = parting->second.y * sprite.scale / kPixelsPerUnit;
+    const double halfHeight = parting->second * sprite.scale / kPixelsPerUnit;
     return left.position.x < sprite.position.x && sprite.position.x < right.position.x &&
            std::abs(sprite.position.y - left.position.y) < halfHeight;
   });
@@ -189,6 +216,12 @@ void Sight::FindRows() {
   }
   for (size_t row = 0; row < _rows.size(); ++row) {
     std::ranges::sort(_rows[row], {}, [&](int id) { return SeatOf(id).position.x; });
+    const auto [lowest, highest] = std::ranges::minmax(_rows[row], {}, [&](int id) { return SeatOf(id).position.y; });
+    // Seats that climb by steps too small to part them are no row that the eye can be sure of.
+    if (SeatOf(highest).position.y - SeatOf(lowest).position.y >= level) {
+      _doubts.push_back(
+          fmt::format("{} and {} are neither in one row nor in rows apart", SeatOf(lowest).name, SeatOf(highest).name));
+    }
     for (size_t place = 0; place < _rows[row].size(); ++place) {
       _places[_rows[row][place]].row = static_cast<int>(row);
       _places[_rows[row][place]].inRow = static_cast<int>(place);
@@ -208,7 +241,10 @@ void Sight::FindRing() {
     return std::atan2(at.x - _ringCentre->x, at.y - _ringCentre->y);
   };
   std::ranges::sort(_ring, {}, bearing);
-  for (size_t place = 0; place < _ring.size(); ++place) _places[_ring[place]].inRing = static_cast<int>(place);
+  for (size_t place = 0; place < _ring.size(); ++place) {
+    _places[_ring[place]].inRing = static_cast<int>(place);
+    _places[_ring[place]].bearing = bearing(_ring[place]);
+  }
 }
 
 void Sight::TagSeats() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,15 +22,16 @@ struct Scenery {
   std::set<std::string> props;
   std::set<std::string> overheads;
   std::set<std::string> roomy;  ///< Props that a cat could sit in or on.
-  /// Art that parts a row where it stands, as an aisle does, by its half width and half height in pixels at a scale
-  /// of 1.
-  std::map<std::string, Point> partings;
+  /// Art that parts a row where it stands, as an aisle does, by its half height in pixels at a scale of 1.
+  std::map<std::string, double> partings;
+  /// Art that seats face each other across, as a long table, by its half width in pixels at a scale of 1.
+  std::map<std::string, double> tables;
   /// Art that seats stand round in a circle, such as a round table.
   std::set<std::string> rings;
   /// Tags that name a row by where the picture puts it.
   std::map<std::string, RowPlace> rows;
-  std::string leftEnd;
-  std::string rightEnd;
+  std::string leftEnd;   ///< The tag of the leftmost seat of each row.
+  std::string rightEnd;  ///< The tag of the rightmost seat of each row.
 };
 
 /// Every place's scenery, by its name.
@@ -38,13 +40,16 @@ using Sceneries = std::map<std::string, Scenery>;
 /// The ordered pairs of seats, by ID, of which a relation is true.
 using Pairs = std::vector<std::pair<int, int>>;
 
-/// The tag that a piece of art shows: the last part of its name.
-std::string TagOf(const Sprite& sprite);
-double Distance(Point a, Point b);
-
 /// How wide and high a seat's picture is at a cat scale of 1, in world units.
 inline constexpr double kSeatWidth = 290 / kPixelsPerUnit;
 inline constexpr double kSeatHeight = 310 / kPixelsPerUnit;
+/// What begins the tag of a seat beside the one with a prop: "beside-yarn".
+inline constexpr std::string_view kBesidePrefix = "beside-";
+
+/// The tag that a piece of art shows: the last part of its name.
+std::string TagOf(const Sprite& sprite);
+/// How far apart two points are, in their own units.
+double Distance(Point a, Point b);
 
 /// What a level's picture shows a player: worked out from where its seats stand and from the art around them, never
 /// from the level's tags and relations. The generator takes its tags and relations from here, and the check refuses a
@@ -71,6 +76,7 @@ class Sight {
   /// Whether the tag is of art that stands at a seat (its kind of seat, a prop or a thing overhead), which a file must
   /// give wherever the picture shows it.
   bool Drawn(const std::string& tag) const;
+  /// Whether a piece of art is one of the place's props, things overhead or seats.
   bool IsProp(const Sprite& sprite) const { return _scenery.props.contains(TagOf(sprite)); }
   bool IsOverhead(const Sprite& sprite) const { return _scenery.overheads.contains(TagOf(sprite)); }
   bool IsSeat(const Sprite& sprite) const { return _scenery.seats.contains(TagOf(sprite)); }
@@ -78,6 +84,8 @@ class Sight {
   bool IsRoomy(const Sprite& sprite) const { return _scenery.roomy.contains(TagOf(sprite)); }
   /// Every tag that the picture shows, with its seats.
   const std::map<std::string, std::set<int>>& Tags() const { return _tags; }
+  /// What the picture leaves in doubt, such as seats that are neither in one row nor in rows apart, a sentence each.
+  const std::vector<std::string>& Doubts() const { return _doubts; }
 
   /// The pairs of which a relation holds in the picture, or nothing where the picture cannot show it: "beside",
   /// "justLeft", "oneBetween", "sameRow", "inFront", "above", "facing", "furtherBack" and "higher" need rows, and
@@ -89,13 +97,27 @@ class Sight {
   bool IsRing() const { return _ringCentre.has_value(); }
   /// How many rows the picture has; none in a circle.
   int RowCount() const { return static_cast<int>(_rows.size()); }
+  /// Each seat's row from the top, and its place in it from the left; -1 in a circle.
+  int RowOf(int seat) const { return WhereIs(seat).row; }
+  int PlaceInRow(int seat) const { return WhereIs(seat).inRow; }
   /// Whether two seats are in a row and next to each other in it, whether or not something parts them.
   bool RowNeighbours(int a, int b) const;
+  /// Whether two seats are next to each other in a row, with nothing that parts the row between them.
+  bool Beside(int a, int b) const;
   /// Whether two seats are beside each other in a row, or close to it: across what parts a row, or in the next row up
   /// or down and overlapping across. A clue that says one is not beside the other must not be true only in that sense.
   bool NearlyBeside(int a, int b) const;
+  /// Whether two seats are two apart in a row, each beside the seat between them.
+  bool OneBetween(int a, int b) const;
+  /// Whether a table stands between two seats, one on either side of it.
+  bool AcrossATable(int a, int b) const;
+  /// Whether two seats are neighbours going round the circle, or halfway round it and straight across.
+  bool NextInRing(int a, int b) const;
+  bool Opposite(int a, int b) const;
   bool OneColumn(int a, int b) const;
   bool Overlapping(int a, int b) const;
+  /// A seat's place in the picture.
+  Point At(int seat) const { return SeatOf(seat).position; }
 
   /// The seat that a prop stands on, by ID: the nearest one, if the prop is within its picture.
   std::optional<int> OwnerOf(const Sprite& prop) const;
@@ -111,18 +133,16 @@ class Sight {
     int row = -1;
     int inRow = -1;   ///< Its place in its row, from the left.
     int inRing = -1;  ///< Its place round the circle.
+    double bearing = 0;
   };
 
   const Seat& SeatOf(int id) const;
   const Where& WhereIs(int id) const { return _places.at(id); }
   bool Parted(const Seat& left, const Seat& right) const;
-  bool Beside(int a, int b) const;
   void FindRows();
   void FindRing();
   void TagSeats();
   void TagRowsAndEnds();
-  template <class Test>
-  Pairs PairsWhere(Test holds) const;
 
   Level _level;
   Scenery _scenery;
@@ -132,6 +152,7 @@ class Sight {
   std::optional<Point> _ringCentre;
   std::map<int, std::string> _kinds;
   std::vector<std::string> _emptySeats;
+  std::vector<std::string> _doubts;
   std::map<std::string, std::set<int>> _tags;
 };
 

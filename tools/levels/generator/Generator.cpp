@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "levels/check/LevelCheck.h"
+#include "levels/check/Sight.h"
 
 namespace levels {
 namespace {
@@ -30,8 +31,8 @@ void CollectNames(const Rule& rule, std::set<std::string>& names) {
 void SettleRelations(Level& level) {
   std::set<std::string> spoken;
   for (const Clue& clue : level.clues) CollectNames(clue.rule, spoken);
-  // Who is beside a prop follows from "beside", which a check of the picture needs when it moves the prop.
-  if (std::ranges::any_of(spoken, [](const std::string& name) { return name.starts_with("beside-"); })) {
+  // Who is beside a prop follows from "beside", so the file keeps the relation that those tags come from.
+  if (std::ranges::any_of(spoken, [](const std::string& name) { return name.starts_with(kBesidePrefix); })) {
     spoken.insert("beside");
   }
   std::erase_if(level.relations, [&](const auto& relation) { return !spoken.contains(relation.first); });

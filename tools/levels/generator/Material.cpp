@@ -46,13 +46,9 @@ Arrangement ParseArrangement(const json& arrangement) {
 
 Layout ParseLayout(const json& source) {
   Layout layout{source.at("arrangement"), source.at("catScale"), source.value("plainEnds", false)};
-  int row = -1;
-  int run = 0;
+  // What is a row, and what parts one, the picture shows.
   for (const json& seats : source.value("runs", json::array())) {
-    const int y = seats.at("y");
-    if (layout.spots.empty() || layout.spots.back().y != y) ++row;
-    for (const json& x : seats.at("x")) layout.spots.push_back({x, y, row, run});
-    ++run;
+    for (const json& x : seats.at("x")) layout.spots.push_back({x, seats.at("y")});
   }
   for (const json& spot : source.value("ring", json::array())) layout.spots.push_back({spot.at(0), spot.at(1)});
   for (const json& piece : source.value("furniture", json::array())) {

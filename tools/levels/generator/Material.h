@@ -46,8 +46,6 @@ struct Arrangement {
 struct Spot {
   int x = 0;
   int y = 0;
-  int row = 0;
-  int run = 0;  ///< Seats with no gap between them share a run, and follow one another in the layout.
 };
 
 struct Layout {

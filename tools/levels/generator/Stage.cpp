@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <stdexcept>
 
@@ -193,7 +192,7 @@ void Stage::Relate(const std::string& relation) {
 void Stage::TagNeighboursOfProps() {
   for (const Mark& mark : _marks) {
     if (mark.landmark->sort != "prop") continue;
-    const std::string tag = "beside-" + mark.landmark->tag;
+    const std::string tag = std::string(kBesidePrefix) + mark.landmark->tag;
     for (const int seat : _sight->SeatsWith(tag)) _draft.seats[seat].tags.push_back(tag);
   }
 }
