@@ -248,6 +248,12 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
          l.picture.push_back({"Art/Places/cinema/aisle", {0.6, 0}});
          l.relations["beside"] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
        }},
+      // Parted, a row's ends are in doubt.
+      {{"Miso is tagged \"left-end\", which the picture does not show at that seat"},
+       [](Level& l) {
+         l.picture.push_back({"Art/Places/cinema/aisle", {0.6, 0}});
+         l.seats[0].tags.push_back("left-end");
+       }},
       {{"Olive is tagged \"back\", which the picture does not show at that seat",
         "the picture shows \"back\" at Tofu's seat, which the file does not tag"},
        [](Level& l) { l.seats[3].tags.push_back("back"); }},

@@ -288,6 +288,9 @@ void Sight::TagRowsAndEnds() {
     if (row >= 0) _tags[tag].insert(_rows[row].begin(), _rows[row].end());
   }
   for (const std::vector<int>& row : _rows) {
+    // Where an aisle or a gap parts a row, each part looks as if it had ends of its own.
+    const bool parted = std::ranges::adjacent_find(row, [&](int a, int b) { return !Beside(a, b); }) != row.end();
+    if (parted) continue;
     if (!_scenery.leftEnd.empty()) _tags[_scenery.leftEnd].insert(row.front());
     if (!_scenery.rightEnd.empty()) _tags[_scenery.rightEnd].insert(row.back());
   }
