@@ -63,9 +63,9 @@ constexpr const char* kHardLevel = R"({
     {"text": "{2} is just left of {3}.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
     {"text": "{7} or {1} is at the back.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}],
   "picture": [
-    {"art": "Art/Places/sunroom/cushion", "position": [-1, 1]}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1]},
-    {"art": "Art/Places/sunroom/cushion", "position": [-1, -1]}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1]},
-    {"art": "Art/Places/sunroom/cushion", "position": [0, 0]}]
+    {"art": "Art/Places/sunroom/cushion", "position": [-1, 1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1], "scale": 0.8},
+    {"art": "Art/Places/sunroom/cushion", "position": [-1, -1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1], "scale": 0.8},
+    {"art": "Art/Places/sunroom/cushion", "position": [0, 0], "scale": 0.8}]
 })";
 
 // A row of three under a projector, and one cat in front. Each thing in the picture is where nobody doubts it.
@@ -84,8 +84,10 @@ constexpr const char* kCinema = R"({
     {"text": "{3} won't sit on the throne.", "args": [3], "rule": ["not", ["at", 3, "throne"]]}],
   "picture": [
     {"art": "Art/Places/cinema/projector", "position": [0, 1.6], "scale": 0.8},
-    {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5]}, {"art": "Art/Places/cinema/armchair", "position": [0, 0.5]},
-    {"art": "Art/Places/cinema/throne", "position": [1.2, 0.5]}, {"art": "Art/Places/cinema/beanbag", "position": [0.7, -1]},
+    {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5], "scale": 0.8},
+    {"art": "Art/Places/cinema/armchair", "position": [0, 0.5], "scale": 0.8},
+    {"art": "Art/Places/cinema/throne", "position": [1.2, 0.5], "scale": 0.8},
+    {"art": "Art/Places/cinema/beanbag", "position": [0.7, -1], "scale": 0.8},
     {"art": "Art/Places/cinema/popcorn", "position": [-1.41, 0.32], "front": true}]
 })";
 
@@ -103,8 +105,8 @@ constexpr const char* kCampfire = R"({
     {"text": "{1} is opposite {3}.", "args": [1, 3], "rule": ["rel", "opposite", 1, 3]}],
   "picture": [
     {"art": "Art/Places/campsite/round-table", "position": [0, 0], "scale": 0.8},
-    {"art": "Art/Places/campsite/log", "position": [0, 1.5]}, {"art": "Art/Places/campsite/log", "position": [1.5, 0]},
-    {"art": "Art/Places/campsite/log", "position": [0, -1.5]}, {"art": "Art/Places/campsite/log", "position": [-1.5, 0]}]
+    {"art": "Art/Places/campsite/log", "position": [0, 1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [1.5, 0], "scale": 0.8},
+    {"art": "Art/Places/campsite/log", "position": [0, -1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [-1.5, 0], "scale": 0.8}]
 })";
 
 Clue MisoAt(const std::string& tag) { return {"{7} is there.", {7}, {Rule::Op::At, tag, {7}}}; }
@@ -182,13 +184,14 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
        [&](Level& l) {
          movePopcorn(l, {-1.41, 0.32}, false);
        }},
-      {"clue \"{1} sits right under the projector.\": with every seat in the column below the projector taken as under "
-       "it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
+      {"clue \"{1} sits right under the projector.\": with every seat below the projector, in its column or near it, "
+       "taken as under it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
        [&](Level& l) { underTofu(l, 0); }},
-      {"clue \"{1} is not further left than {3}.\": with Tofu's seat taken as further left than Olive's, no seating "
-       "fits",
+      // Near the line between one column and two, either may be meant.
+      {"clue \"{1} is not further left than {3}.\": with Tofu's and Olive's seats taken as in different columns, no "
+       "seating fits",
        [&](Level& l) {
-         underTofu(l, 0.25);
+         underTofu(l, 0.3);
          l.clues[3] = {"{1} is not further left than {3}.",
                        {1, 3},
                        {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "furtherLeft", {1, 3}}}}};
@@ -212,6 +215,91 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
     damage(level);
     EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
   }
+}
+
+// What the picture shows depends on how big each thing is drawn, in what order, and from which folder.
+TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
+  constexpr int kProjector = 0, kTofusArmchair = 2, kOlivesBeanbag = 4, kPopcorn = 5;
+  const std::pair<const char*, std::function<void(Level&)>> cases[] = {
+      {"the popcorn is drawn at a scale of 0, where nothing shows", [](Level& l) { l.picture[kPopcorn].scale = 0; }},
+      {"the popcorn is drawn too small to make out", [](Level& l) { l.picture[kPopcorn].scale = 0.3; }},
+      {"the armchair is drawn at a scale of 0, where nothing shows",
+       [](Level& l) { l.picture[kTofusArmchair].scale = 0; }},
+      {"the armchair at [0, 0.5] is drawn 290 by 310 pixels, not the 232 by 248 of a seat at this cat scale",
+       [](Level& l) { l.picture[kTofusArmchair].scale = 1; }},
+      // Four times its size, it stands over Tofu's seat as well.
+      {"the popcorn stands neither plainly on one seat nor clear of them all",
+       [](Level& l) { l.picture[kPopcorn].scale = 4; }},
+      // One pixel beyond the edge of Miso's seat.
+      {"the popcorn stands neither plainly on one seat nor clear of them all",
+       [](Level& l) { l.picture[kPopcorn].position.x = -1.2 - 116.0 / kPixelsPerUnit - 1 / kPixelsPerUnit; }},
+      // Drawn wide, the projector spans the whole row.
+      {"which seat is right under the projector is in doubt", [](Level& l) { l.picture[kProjector].scale = 3; }},
+      {"the backdrop is drawn over the projector, the armchair, the throne, the beanbag, and hides them",
+       [](Level& l) { l.picture.push_back({"Art/Places/cinema/backdrop"}); }},
+      {"the projector is drawn over the popcorn, and hides it",
+       [](Level& l) {
+         l.picture.push_back({"Art/Places/cinema/projector", {-1.41, 0.32}, 0.8, true});
+       }},
+      {"the art \"Art/Places/cinema/../bus/suitcase\" is not of this place",
+       [](Level& l) {
+         l.picture.push_back({"Art/Places/cinema/../bus/suitcase", {0, -1}});
+       }},
+      {"the art \"Art/Places/cinema/./beanbag\" is not of this place",
+       [](Level& l) { l.picture[kOlivesBeanbag].art = "Art/Places/cinema/./beanbag"; }},
+      {"the art \"/Art/Places/cinema/beanbag\" is not of this place",
+       [](Level& l) { l.picture[kOlivesBeanbag].art = "/Art/Places/cinema/beanbag"; }},
+  };
+  for (const auto& [fault, damage] : cases) {
+    Level level = ParseLevel(kCinema);
+    damage(level);
+    EXPECT_THAT(_check.Check(level), Contains(fault)) << fault;
+  }
+
+  // Anywhere wholly on its seat's art, a prop is that seat's, at any size of cat.
+  Level small = ParseLevel(kCinema);
+  small.catScale = 0.6;
+  for (Sprite& piece : small.picture) piece.scale = 0.6;
+  small.picture[kPopcorn].position = {-1.1, 0.65};
+  EXPECT_THAT(_check.Check(small), IsEmpty());
+}
+
+// Where a measure lies near the line between one reading and another, the check reads it both ways or refuses it, so
+// that moving a seat by a pixel never makes a level that has no seating look fair.
+TEST_F(LevelChecking, DoesNotDecideWhatTheEyeCannot) {
+  // A row's line is a third of a seat's height, 83 pixels here.
+  for (const double drop : {40.0, 64.0, 82.0, 84.0, 100.0, 120.0}) {
+    Level level = ParseLevel(kCinema);
+    level.seats[2].position.y = level.picture[3].position.y = 0.5 - drop / kPixelsPerUnit;
+    const bool plain = drop < 62 || drop > 104;
+    EXPECT_EQ(std::ranges::count(_check.Check(level), "Bean and Miso are neither in one row nor in rows apart"),
+              plain ? 0 : 1)
+        << drop;
+  }
+
+  // Cats on either side of an aisle may be taken as side by side, so "not beside" must hold across it as well.
+  Level aisle = ParseLevel(kCinema);
+  aisle.picture.push_back({"Art/Places/cinema/aisle", {0.6, 0}});
+  aisle.relations["beside"] = {{0, 1}, {1, 0}};
+  aisle.clues[3] = {
+      "{1} won't sit beside {2}.", {1, 2}, {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "beside", {1, 2}}}}};
+  EXPECT_THAT(_check.Check(aisle),
+              Contains("clue \"{1} won't sit beside {2}.\": with \"not beside\" taken to keep clear of the seat across "
+                       "what parts a row, no seating fits"));
+
+  // Seats whose pictures overlap across, in rows apart, may be taken as one above the other.
+  Level staggered = ParseLevel(kCinema);
+  staggered.clues[3] = {"{3} is further left than {2}.", {3, 2}, {Rule::Op::Rel, "furtherLeft", {3, 2}}};
+  EXPECT_THAT(_check.Check(staggered),
+              Contains("clue \"{3} is further left than {2}.\": with Bean's and Olive's seats taken as neither further "
+                       "left, no seating fits"));
+
+  // A circle goes all the way round: the tips of a horseshoe are not next to each other.
+  Level horseshoe = ParseLevel(kCampfire);
+  horseshoe.seats[2].position = horseshoe.picture[3].position = {-1.06, 1.06};
+  EXPECT_THAT(
+      _check.Check(horseshoe),
+      Contains(HasSubstr("the seats do not go all the way round the round-table: there is a wide gap between")));
 }
 
 // The player sees the picture, and nothing else: a file that says otherwise is refused, whatever its clues.
@@ -359,17 +447,35 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
     prop.position = {prop.position.x - owner.position.x + other.position.x,
                      prop.position.y - owner.position.y + other.position.y};
   });
+  // The backdrop drawn last, over everything.
+  damage(30, [&](Level& l) { std::rotate(l.picture.begin(), l.picture.begin() + 1, l.picture.end()); });
+  // A prop drawn four times its size, over the next seat too.
+  damage(40, [&](Level& l) {
+    for (Sprite& piece : l.picture) piece.scale *= piece.front ? 4 : 1;
+  });
+  // Art that goes out of its place's folder and back into another's.
+  damage(5, [&](Level& l) { l.picture.back().art = ReplaceAll(l.picture.back().art, "/lake/", "/lake/../sunroom/"); });
   const auto [code, errors] = check();
   EXPECT_EQ(code, 1);
   // Only the changed levels are refused.
   std::istringstream lines(errors);
   for (std::string fault; std::getline(lines, fault);) {
-    EXPECT_THAT(fault, testing::ContainsRegex("^Level (12|20|27|68): "));
+    EXPECT_THAT(fault, testing::ContainsRegex("^Level (5|12|20|27|30|40|68): "));
   }
+  EXPECT_THAT(errors, HasSubstr("Level 30: the backdrop is drawn over the "));
+  EXPECT_THAT(errors,
+              testing::ContainsRegex("Level 40: the [a-z-]+ stands neither plainly on one seat nor clear of them"));
+  EXPECT_THAT(errors, testing::ContainsRegex("Level 5: the art \"Art/Places/lake/../sunroom/[a-z-]+\" is not of this "
+                                             "place"));
   EXPECT_THAT(errors,
               HasSubstr("Level 20: the file says that Bean is further left than Quince (\"furtherLeft\"), which "
                         "the picture does not show"));
-  EXPECT_THAT(errors, HasSubstr("Level 12: Cocoa is tagged \"lamp\", which the picture does not show at that seat"));
+  const Level lamplit = Shipped(12);
+  const auto lamp =
+      std::ranges::find_if(lamplit.seats, [](const Seat& s) { return std::ranges::count(s.tags, "lamp"); });
+  EXPECT_THAT(errors, HasSubstr("Level 12: " + lamp->name +
+                                " is tagged \"lamp\", which the picture does not show at "
+                                "that seat"));
   EXPECT_THAT(errors, HasSubstr("Level 68: the picture shows \"box\" at "));
   EXPECT_THAT(errors,
               testing::ContainsRegex("Level 27: [A-Za-z]+ is tagged \"milk\", which the picture does not show"));

@@ -17,6 +17,24 @@ struct Point {
   double y = 0;
 };
 
+/// A rectangle, y up, in the units of whoever makes it.
+struct Box {
+  double left = 0;
+  double right = 0;
+  double bottom = 0;
+  double top = 0;
+
+  /// A box of this half size around a point.
+  static Box Around(Point centre, Point halfSize) {
+    return {centre.x - halfSize.x, centre.x + halfSize.x, centre.y - halfSize.y, centre.y + halfSize.y};
+  }
+  bool Holds(Point p) const { return left < p.x && p.x < right && bottom < p.y && p.y < top; }
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool Contains(const Box& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
+  /// The box grown by this much on every side.
+  Box Grown(double by) const { return {left - by, right + by, bottom - by, top + by}; }
+};
+
 /// The logic of a clue.
 struct Rule {
   enum class Op { At, Rel, Not, All, Any };

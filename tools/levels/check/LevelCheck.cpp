@@ -17,15 +17,12 @@ namespace levels {
 namespace {
 
 constexpr size_t kMaxNameLength = 7;
+// How far, in pixels, a seat's art may be from the size that the game takes a seat to be: files round to thousandths.
+constexpr double kSizeSlack = 1;
+// A prop drawn at less than this share of the cats' scale is too small to make out.
+constexpr double kSmallestProp = 0.5;
 
-/// A rectangle in pixels from the middle of the stage, y up.
-struct Box {
-  double left, right, bottom, top;
-
-  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-  bool Contains(const Box& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
-};
-
+// In pixels from the middle of the stage.
 constexpr Box kStage{-540, 540, -490, 490};
 // About a seat's position at a cat scale of 1, from whisker to tail and from paws to the top of a hat.
 constexpr Box kCat{-95, 100, -100, 135};
@@ -38,6 +35,26 @@ std::array<Box, 2> CatAndLabel(const Seat& seat, double scale, double labelWidth
   const Box cat{x + kCat.left * scale, x + kCat.right * scale, y + kCat.bottom * scale, y + kCat.top * scale};
   const double labelTop = cat.bottom - kLabelGap;
   return {cat, {x - labelWidth / 2, x + labelWidth / 2, labelTop - kLabelHeight, labelTop}};
+}
+
+// A tag is read from the last part of the art's name, so art of another place, or a path that leads out of this
+// place's folder and back into another, would be taken for this one's.
+bool OfPlace(const std::string& art, const std::string& place) {
+  std::vector<std::string> parts;
+  for (size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+    to = art.find('/', from);
+    parts.push_back(art.substr(from, to == std::string::npos ? std::string::npos : to - from));
+  }
+  const std::string& name = parts.back();
+  return parts.size() == 4 && parts[0] == "Art" && parts[1] == "Places" && parts[2] == place && !name.empty() &&
+         name != "." && name != ".." && art.find_first_of(std::string("\\\0", 2)) == std::string::npos;
+}
+
+// Which of the game's layers a piece of art is drawn in, and where in it: the picture behind the cats in the file's
+// order, then the cats, each with what it holds in front, then the rest of what is in front, in the file's order.
+std::pair<int, size_t> DrawingOrder(const Sight& sight, const Sprite& sprite, size_t index) {
+  if (!sprite.front) return {0, index};
+  return {sight.OwnerOf(sprite) ? 1 : 2, index};
 }
 
 std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
@@ -192,7 +209,8 @@ Faults CheckReadings(const Level& level, const Sight& sight) {
   Faults faults;
   for (const Reading& reading : LooseReadings(level, sight)) {
     const Board seen(reading.level);
-    const std::vector<Constraint> constraints = seen.Compile(level.clues);
+    std::vector<Constraint> constraints;
+    for (const Clue& clue : level.clues) constraints.push_back(seen.Compile(reading.Read(clue.rule)));
     const auto seatings = Solver(seen.Size(), seen.Given()).Seatings(AllOf(constraints), 2);
     if (seatings.size() == 1 && std::ranges::is_sorted(seatings.front())) continue;
 
@@ -300,15 +318,70 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
     }
     for (const std::string& name : touched) faults.push_back(fmt::format("{} and {} overlap", name, seat.name));
   }
-  // A tag is read from the last part of the art's name, so art of another place would be taken for this one's.
-  const std::string own = "Art/Places/" + level.place + "/";
   for (const Sprite& sprite : level.picture) {
-    if (!std::ifstream(_assets + "/" + sprite.art + ".svg")) faults.push_back("unknown art \"" + sprite.art + "\"");
-    if (!sprite.art.starts_with(own)) faults.push_back("the art \"" + sprite.art + "\" is not of this place");
+    if (!OfPlace(sprite.art, level.place)) {
+      faults.push_back("the art \"" + sprite.art + "\" is not of this place");
+    } else if (!std::ifstream(_assets + "/" + sprite.art + ".svg")) {
+      faults.push_back("unknown art \"" + sprite.art + "\"");
+    }
+  }
+}
+
+void LevelCheck::CheckSizes(const Level& level, const Sight& sight, Faults& faults) const {
+  const Point seat{kSeatWidth * level.catScale * kPixelsPerUnit, kSeatHeight * level.catScale * kPixelsPerUnit};
+  for (const Sprite& sprite : level.picture) {
+    const std::optional<Box> drawn = sight.DrawnBox(sprite);
+    if (!drawn) continue;
+    const Point size{(drawn->right - drawn->left) * kPixelsPerUnit, (drawn->top - drawn->bottom) * kPixelsPerUnit};
+    const std::string tag = TagOf(sprite);
+    if (sprite.scale <= 0) {
+      faults.push_back(fmt::format("the {} is drawn at a scale of {}, where nothing shows", tag, sprite.scale));
+    } else if (sight.IsSeat(sprite) &&
+               (std::abs(size.x - seat.x) > kSizeSlack || std::abs(size.y - seat.y) > kSizeSlack)) {
+      // A cat is drawn at the cat scale, and the game looks for a seat's prop within a seat of that size.
+      faults.push_back(
+          fmt::format("the {} at [{}, {}] is drawn {:.0f} by {:.0f} pixels, not the {:.0f} by {:.0f} of a "
+                      "seat at this cat scale",
+                      tag, sprite.position.x, sprite.position.y, size.x, size.y, seat.x, seat.y));
+    } else if (sight.IsProp(sprite) && sprite.scale < kSmallestProp * level.catScale) {
+      faults.push_back(fmt::format("the {} is drawn too small to make out", tag));
+    }
+    if (sight.IsProp(sprite) && !sight.PlainlyPlaced(sprite)) {
+      faults.push_back(fmt::format("the {} stands neither plainly on one seat nor clear of them all", tag));
+    }
+  }
+}
+
+void LevelCheck::CheckCovers(const Level& level, const Sight& sight, Faults& faults) const {
+  const auto landmark = [&](const Sprite& sprite) {
+    return sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite);
+  };
+  for (size_t over = 0; over < level.picture.size(); ++over) {
+    const Sprite& cover = level.picture[over];
+    const std::optional<Box> drawn = sight.DrawnBox(cover);
+    const std::optional<int> holder = cover.front ? sight.OwnerOf(cover) : std::nullopt;
+    std::vector<std::string> hidden;
+    for (size_t under = 0; drawn && under < level.picture.size(); ++under) {
+      const Sprite& below = level.picture[under];
+      if (under == over || !landmark(below) || !drawn->Holds(below.position)) continue;
+      if (DrawingOrder(sight, cover, over) <= DrawingOrder(sight, below, under)) continue;
+      // What a cat holds in front stands over its own seat.
+      if (holder && sight.IsSeat(below) &&
+          Distance(below.position, sight.At(*holder)) < kSeatWidth * level.catScale / 3) {
+        continue;
+      }
+      if (std::ranges::count(hidden, TagOf(below)) == 0) hidden.push_back(TagOf(below));
+    }
+    if (!hidden.empty()) {
+      faults.push_back(fmt::format("the {} is drawn over the {}, and hides {}", TagOf(cover),
+                                   fmt::join(hidden, ", the "), hidden.size() > 1 ? "them" : "it"));
+    }
   }
 }
 
 void LevelCheck::CheckScenery(const Level& level, const Sight& sight, Faults& faults) const {
+  CheckSizes(level, sight, faults);
+  CheckCovers(level, sight, faults);
   // The player counts the places that look like seats against the cards.
   for (const std::string& tag : sight.EmptySeats())
     faults.push_back(fmt::format("there is a {} where no cat sits", tag));

@@ -29,6 +29,10 @@ class LevelCheck {
   void CheckClue(const Level& level, const Clue& clue, Faults& faults) const;
   void CheckPicture(const Level& level, Faults& faults) const;
   void CheckScenery(const Level& level, const Sight& sight, Faults& faults) const;
+  /// Art as it is drawn: seats the size of the cats' seats, props big enough to see and plainly placed.
+  void CheckSizes(const Level& level, const Sight& sight, Faults& faults) const;
+  /// Art drawn over a seat, a prop or a thing overhead hides it.
+  void CheckCovers(const Level& level, const Sight& sight, Faults& faults) const;
 
   std::string _assets;
   const Lettering& _lettering;

@@ -167,7 +167,6 @@ std::set<std::string> ReadSkins(const std::string& assets) {
 Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
   // What the arrangements say holds for every place.
   Scenery common;
-  std::set<std::string> partings, tables;
   const json arrangements = json::parse(ReadFile(data + "/arrangements.json"));
   for (const auto& [name, arrangement] : arrangements.items()) {
     const json& rows = arrangement.value("rows", json::array());
@@ -181,8 +180,8 @@ Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
       common.leftEnd = ends[0].at("tag");
       common.rightEnd = ends[1].at("tag");
     }
-    for (const json& parting : arrangement.value("parting", json::array())) partings.insert(parting.get<std::string>());
-    for (const json& table : arrangement.value("across", json::array())) tables.insert(table.get<std::string>());
+    for (const json& parting : arrangement.value("parting", json::array())) common.partings.insert(parting);
+    for (const json& table : arrangement.value("across", json::array())) common.tables.insert(table);
     for (const json& ring : arrangement.value("around", json::array())) common.rings.insert(ring.get<std::string>());
   }
 
@@ -201,12 +200,10 @@ Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
     tags("seats", scenery.seats);
     tags("props", scenery.props);
     tags("overheads", scenery.overheads);
-    const auto art = [&](const std::string& tag) { return fmt::format("{}/Art/Places/{}/{}.svg", assets, name, tag); };
-    for (const std::string& parting : partings) {
-      if (std::filesystem::exists(art(parting))) scenery.partings[parting] = HalfSizeOf(art(parting)).y;
-    }
-    for (const std::string& table : tables) {
-      if (std::filesystem::exists(art(table))) scenery.tables[table] = HalfSizeOf(art(table)).x;
+    const std::filesystem::path art = fmt::format("{}/Art/Places/{}", assets, name);
+    if (!std::filesystem::is_directory(art)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(art)) {
+      if (file.path().extension() == ".svg") scenery.halfSizes[file.path().stem()] = HalfSizeOf(file.path());
     }
   }
   return sceneries;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,19 @@ namespace levels {
 struct Reading {
   std::string what;  ///< Such as "the lantern taken for Earl's".
   Level level;
+  /// Relations that the reading takes more widely where a clue denies them, by the name of the wider one in `level`.
+  std::map<std::string, std::string> denials;
+
+  /// A clue's rule as this reading takes it; `denied` says whether it stands under a "not".
+  Rule Read(Rule rule, bool denied = false) const;
 };
 
 /// The loose readings that a level's picture allows, each taken alone: a prop taken for any seat less than
-/// `kPropDoubt` times as far from it as its own; a thing overhead taken as over every seat in its column below it;
-/// either of two seats in one column taken as further left; and "beside" taken to reach the seats straight above and
-/// below. The level's tags and relations must be those that the sight shows.
+/// `kPropDoubt` times as far from it as its own; a thing overhead taken as over every seat below it in its column, near
+/// it or under the breadth of its art; two seats near the line between one column and two taken for either; "further
+/// left" of two seats that overlap across, in rows apart, taken either way; and "beside" taken to reach the seats
+/// straight above and below, or across what parts a row. The level's tags and relations must be those that the sight
+/// shows.
 std::vector<Reading> LooseReadings(const Level& level, const Sight& sight);
 
 inline constexpr double kPropDoubt = 2.5;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 
 // Halfway round a circle, seats must also stand about straight across it.
 constexpr double kStraightAcross = std::numbers::pi / 6;
+// Seats go all the way round a circle when no gap between two is this much wider than an even share of it.
+constexpr double kWidestGap = 1.6;
 
 enum class Needs { Anything, Rows, Ring };
 
@@ -65,8 +68,10 @@ const Word* WordFor(const std::string& relation) {
 
 }  // namespace
 
-Sight::Sight(const Level& level, const Scenery& scenery) : _level(level), _scenery(scenery) {
+Sight::Sight(const Level& level, const Scenery& scenery, Columns columns)
+    : _level(level), _scenery(scenery), _columns(std::move(columns)) {
   for (const Seat& seat : _level.seats) _places[seat.id] = {};
+  FindKinds();
   FindRing();
   if (!IsRing()) FindRows();
   TagSeats();
@@ -76,10 +81,25 @@ bool Sight::OneColumn(Point a, Point b, double catScale) { return std::abs(a.x -
 
 bool Sight::Overlapping(Point a, Point b, double catScale) { return std::abs(a.x - b.x) < kSeatWidth * catScale; }
 
-bool Sight::OneColumn(int a, int b) const { return OneColumn(SeatOf(a).position, SeatOf(b).position, _level.catScale); }
+bool Sight::OneColumn(int a, int b) const {
+  const auto reading = _columns.find(std::minmax(a, b));
+  if (reading != _columns.end()) return reading->second;
+  return std::abs(At(a).x - At(b).x) < ColumnReach(a, b);
+}
 
 bool Sight::Overlapping(int a, int b) const {
-  return Overlapping(SeatOf(a).position, SeatOf(b).position, _level.catScale);
+  const Box one = SeatBox(a);
+  const Box other = SeatBox(b);
+  return one.left < other.right && other.left < one.right;
+}
+
+bool Sight::ColumnInDoubt(int a, int b) const {
+  const double across = std::abs(At(a).x - At(b).x);
+  return across >= (1 - kDoubt) * ColumnReach(a, b) && across < (1 + kDoubt) * ColumnReach(a, b);
+}
+
+double Sight::ColumnReach(int a, int b) const {
+  return std::max(SeatBox(a).right - SeatBox(a).left, SeatBox(b).right - SeatBox(b).left) / 3;
 }
 
 std::set<int> Sight::SeatsWith(const std::string& tag) const {
@@ -132,11 +152,10 @@ bool Sight::AcrossATable(int a, int b) const {
   const Point low = At(a).y < At(b).y ? At(a) : At(b);
   const Point high = At(a).y < At(b).y ? At(b) : At(a);
   return RowOf(a) != RowOf(b) && std::ranges::any_of(_level.picture, [&](const Sprite& sprite) {
-           const auto table = _scenery.tables.find(TagOf(sprite));
-           if (table == _scenery.tables.end()) return false;
-           const double halfWidth = table->second * sprite.scale / kPixelsPerUnit;
-           return low.y < sprite.position.y && sprite.position.y < high.y &&
-                  std::abs(sprite.position.x - low.x) < halfWidth && std::abs(sprite.position.x - high.x) < halfWidth;
+           const std::optional<Box> table = DrawnBox(sprite);
+           return _scenery.tables.contains(TagOf(sprite)) && table && low.y < sprite.position.y &&
+                  sprite.position.y < high.y && table->left < low.x && low.x < table->right && table->left < high.x &&
+                  high.x < table->right;
          });
 }
 
@@ -156,26 +175,71 @@ bool Sight::NearlyBeside(int a, int b) const {
   return RowNeighbours(a, b) || (!IsRing() && std::abs(WhereIs(a).row - WhereIs(b).row) == 1 && Overlapping(a, b));
 }
 
-std::optional<int> Sight::OwnerOf(const Sprite& prop) const {
-  const auto distance = [&](const Seat& seat) { return Distance(seat.position, prop.position); };
-  if (_level.seats.empty()) return std::nullopt;
-  const Seat& nearest = *std::ranges::min_element(_level.seats, {}, distance);
-  const bool within = std::abs(nearest.position.x - prop.position.x) < kSeatWidth * _level.catScale / 2 &&
-                      std::abs(nearest.position.y - prop.position.y) < kSeatHeight * _level.catScale / 2;
-  return within ? std::optional(nearest.id) : std::nullopt;
+std::optional<Box> Sight::DrawnBox(const Sprite& sprite) const {
+  const auto half = _scenery.halfSizes.find(TagOf(sprite));
+  if (half == _scenery.halfSizes.end()) return std::nullopt;
+  const double scale = std::max(0.0, sprite.scale) / kPixelsPerUnit;
+  return Box::Around(sprite.position, {half->second.x * scale, half->second.y * scale});
 }
 
-std::vector<int> Sight::Below(const Sprite& overhead) const {
+Box Sight::SeatBox(int seat) const {
+  const auto drawn = _seatBoxes.find(seat);
+  if (drawn != _seatBoxes.end()) return drawn->second;
+  return Box::Around(At(seat), {kSeatWidth * _level.catScale / 2, kSeatHeight * _level.catScale / 2});
+}
+
+std::optional<int> Sight::OwnerOf(const Sprite& prop) const {
+  std::optional<int> owner;
+  for (const Seat& seat : _level.seats) {
+    if (!SeatBox(seat.id).Holds(prop.position)) continue;
+    if (!owner || Distance(seat.position, prop.position) < Distance(At(*owner), prop.position)) owner = seat.id;
+  }
+  return owner;
+}
+
+bool Sight::PlainlyPlaced(const Sprite& prop) const {
+  const std::optional<Box> drawn = DrawnBox(prop);
+  if (!drawn) return false;
+  const std::optional<int> owner = OwnerOf(prop);
+  if (owner) {
+    return SeatBox(*owner).Contains(*drawn) && std::ranges::none_of(_level.seats, [&](const Seat& seat) {
+             return seat.id != *owner && SeatBox(seat.id).Holds(prop.position);
+           });
+  }
+  // Clear of them all by half its own size, so that no seat could seem to reach it.
+  const Box reach = drawn->Grown(std::min(drawn->right - drawn->left, drawn->top - drawn->bottom) / 2);
+  return std::ranges::none_of(_level.seats, [&](const Seat& seat) { return SeatBox(seat.id).Overlaps(reach); });
+}
+
+std::vector<int> Sight::SeatsBelow(Point point, const std::function<double(int)>& across) const {
   std::vector<const Seat*> below;
   for (const Seat& seat : _level.seats) {
-    if (OneColumn(seat.position, overhead.position, _level.catScale) && seat.position.y < overhead.position.y) {
-      below.push_back(&seat);
-    }
+    if (std::abs(seat.position.x - point.x) < across(seat.id) && seat.position.y < point.y) below.push_back(&seat);
   }
   std::ranges::sort(below, std::greater(), [](const Seat* seat) { return seat->position.y; });
   std::vector<int> ids;
   for (const Seat* seat : below) ids.push_back(seat->id);
   return ids;
+}
+
+std::vector<int> Sight::Below(const Sprite& overhead) const {
+  return SeatsBelow(overhead.position, [&](int seat) { return (SeatBox(seat).right - SeatBox(seat).left) / 3; });
+}
+
+bool Sight::PlainlyUnder(const Sprite& overhead, int seat) const {
+  const Box box = SeatBox(seat);
+  // Plainly in its column, and no other seat that might be taken as under it as high up, or nearly.
+  const double lower = At(seat).y - (1 + kDoubt) * (box.top - box.bottom) / 3;
+  return std::abs(At(seat).x - overhead.position.x) < (1 - kDoubt) * (box.right - box.left) / 3 &&
+         std::ranges::none_of(MaybeBelow(overhead), [&](int other) { return other != seat && At(other).y > lower; });
+}
+
+std::vector<int> Sight::MaybeBelow(const Sprite& overhead) const {
+  const std::optional<Box> drawn = DrawnBox(overhead);
+  const double halfWidth = drawn ? (drawn->right - drawn->left) / 2 : 0;
+  return SeatsBelow(overhead.position, [&](int seat) {
+    return std::max(halfWidth, (1 + kDoubt) * (SeatBox(seat).right - SeatBox(seat).left) / 3);
+  });
 }
 
 std::optional<std::string> Sight::KindOf(int seat) const {
@@ -191,11 +255,9 @@ const Seat& Sight::SeatOf(int id) const {
 
 bool Sight::Parted(const Seat& left, const Seat& right) const {
   return std::ranges::any_of(_level.picture, [&](const Sprite& sprite) {
-    const auto parting = _scenery.partings.find(TagOf(sprite));
-    if (parting == _scenery.partings.end()) return false;
-    const double halfHeight = parting->second * sprite.scale / kPixelsPerUnit;
-    return left.position.x < sprite.position.x && sprite.position.x < right.position.x &&
-           std::abs(sprite.position.y - left.position.y) < halfHeight;
+    const std::optional<Box> parting = DrawnBox(sprite);
+    return _scenery.partings.contains(TagOf(sprite)) && parting && left.position.x < sprite.position.x &&
+           sprite.position.x < right.position.x && parting->bottom < left.position.y && left.position.y < parting->top;
   });
 }
 
@@ -209,19 +271,36 @@ void Sight::FindRows() {
   std::vector<const Seat*> seats;
   for (const Seat& seat : _level.seats) seats.push_back(&seat);
   std::ranges::sort(seats, std::greater(), [](const Seat* seat) { return seat->position.y; });
-  const double level = kSeatHeight * _level.catScale / 3;
+  // How far up or down two seats may lie and still be in one row.
+  const auto level = [&](int a, int b) {
+    return std::max(SeatBox(a).top - SeatBox(a).bottom, SeatBox(b).top - SeatBox(b).bottom) / 3;
+  };
   for (size_t i = 0; i < seats.size(); ++i) {
-    if (i == 0 || seats[i - 1]->position.y - seats[i]->position.y >= level) _rows.emplace_back();
+    if (i == 0 || seats[i - 1]->position.y - seats[i]->position.y >= level(seats[i - 1]->id, seats[i]->id)) {
+      _rows.emplace_back();
+    }
     _rows.back().push_back(seats[i]->id);
+  }
+  // Seats that climb by steps too small to part them, or that lie near the line between one row and two, are no row
+  // that the eye can be sure of.
+  std::set<std::pair<const Seat*, const Seat*>> unsure;
+  for (size_t low = 0; low < seats.size(); ++low) {
+    for (size_t high = 0; high < low; ++high) {
+      const double rise = seats[high]->position.y - seats[low]->position.y;
+      const double line = level(seats[high]->id, seats[low]->id);
+      const bool sameRow = std::ranges::any_of(_rows, [&](const std::vector<int>& row) {
+        return std::ranges::count(row, seats[high]->id) && std::ranges::count(row, seats[low]->id);
+      });
+      if ((sameRow && rise >= line) || (rise >= (1 - kDoubt) * line && rise < (1 + kDoubt) * line)) {
+        unsure.emplace(seats[low], seats[high]);
+      }
+    }
+  }
+  for (const auto& [lowest, highest] : unsure) {
+    _doubts.push_back(fmt::format("{} and {} are neither in one row nor in rows apart", lowest->name, highest->name));
   }
   for (size_t row = 0; row < _rows.size(); ++row) {
     std::ranges::sort(_rows[row], {}, [&](int id) { return SeatOf(id).position.x; });
-    const auto [lowest, highest] = std::ranges::minmax(_rows[row], {}, [&](int id) { return SeatOf(id).position.y; });
-    // Seats that climb by steps too small to part them are no row that the eye can be sure of.
-    if (SeatOf(highest).position.y - SeatOf(lowest).position.y >= level) {
-      _doubts.push_back(
-          fmt::format("{} and {} are neither in one row nor in rows apart", SeatOf(lowest).name, SeatOf(highest).name));
-    }
     for (size_t place = 0; place < _rows[row].size(); ++place) {
       _places[_rows[row][place]].row = static_cast<int>(row);
       _places[_rows[row][place]].inRow = static_cast<int>(place);
@@ -245,12 +324,27 @@ void Sight::FindRing() {
     _places[_ring[place]].inRing = static_cast<int>(place);
     _places[_ring[place]].bearing = bearing(_ring[place]);
   }
+  // Seats that leave a wide gap, as in a horseshoe, are no circle: its tips would be next to each other.
+  const size_t size = _ring.size();
+  for (size_t place = 0; size > 2 && place < size; ++place) {
+    const int from = _ring[place];
+    const int to = _ring[(place + 1) % size];
+    const double gap =
+        std::fmod(WhereIs(to).bearing - WhereIs(from).bearing + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (gap >= kWidestGap * 2 * std::numbers::pi / static_cast<double>(size)) {
+      _doubts.push_back(
+          fmt::format("the seats do not go all the way round the {}: there is a wide gap between {} and {}",
+                      TagOf(*table), SeatOf(from).name, SeatOf(to).name));
+    }
+  }
 }
 
-void Sight::TagSeats() {
+void Sight::FindKinds() {
   for (const Sprite& sprite : _level.picture) {
     const std::string tag = TagOf(sprite);
-    if (!_scenery.seats.contains(tag)) continue;
+    const std::optional<Box> drawn = DrawnBox(sprite);
+    if (!_scenery.seats.contains(tag) || !drawn) continue;
+    // The art is a seat's where its cat sits on it.
     const auto distance = [&](const Seat& seat) { return Distance(seat.position, sprite.position); };
     const auto nearest = std::ranges::min_element(_level.seats, {}, distance);
     const Seat* seat = nearest == _level.seats.end() ? nullptr : &*nearest;
@@ -259,13 +353,22 @@ void Sight::TagSeats() {
       continue;
     }
     _kinds[seat->id] = tag;
-    _tags[tag].insert(seat->id);
+    _seatBoxes[seat->id] = *drawn;
   }
+}
+
+void Sight::TagSeats() {
+  for (const auto& [seat, kind] : _kinds) _tags[kind].insert(seat);
   for (const Sprite& sprite : _level.picture) {
     const std::string tag = TagOf(sprite);
     if (_scenery.overheads.contains(tag)) {
       const std::vector<int> below = Below(sprite);
-      if (!below.empty()) _tags[tag].insert(below.front());
+      if (!below.empty()) {
+        _tags[tag].insert(below.front());
+        if (!PlainlyUnder(sprite, below.front())) {
+          _doubts.push_back(fmt::format("which seat is right under the {} is in doubt", tag));
+        }
+      }
     }
     if (!_scenery.props.contains(tag) || _level.seats.empty()) continue;
     const std::optional<int> owner = OwnerOf(sprite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,12 +23,14 @@ struct Scenery {
   std::set<std::string> props;
   std::set<std::string> overheads;
   std::set<std::string> roomy;  ///< Props that a cat could sit in or on.
-  /// Art that parts a row where it stands, as an aisle does, by its half height in pixels at a scale of 1.
-  std::map<std::string, double> partings;
-  /// Art that seats face each other across, as a long table, by its half width in pixels at a scale of 1.
-  std::map<std::string, double> tables;
+  /// Art that parts a row where it stands, as an aisle does.
+  std::set<std::string> partings;
+  /// Art that seats face each other across, as a long table.
+  std::set<std::string> tables;
   /// Art that seats stand round in a circle, such as a round table.
   std::set<std::string> rings;
+  /// Half the width and height of each piece of the place's art at a scale of 1, in pixels, by its tag.
+  std::map<std::string, Point> halfSizes;
   /// Tags that name a row by where the picture puts it.
   std::map<std::string, RowPlace> rows;
   std::string leftEnd;   ///< The tag of the leftmost seat of each row.
@@ -40,9 +43,13 @@ using Sceneries = std::map<std::string, Scenery>;
 /// The ordered pairs of seats, by ID, of which a relation is true.
 using Pairs = std::vector<std::pair<int, int>>;
 
-/// How wide and high a seat's picture is at a cat scale of 1, in world units.
+/// How wide and high a seat's picture is at a cat scale of 1, in world units: the box in which the game looks for the
+/// seat that a prop stands on.
 inline constexpr double kSeatWidth = 290 / kPixelsPerUnit;
 inline constexpr double kSeatHeight = 310 / kPixelsPerUnit;
+/// How far, as a share of the line, a measure must lie from the line between one reading and another for the eye to be
+/// sure of it: seats a third of a seat apart are in one row or not, but seats a third and a tenth apart are in doubt.
+inline constexpr double kDoubt = 0.25;
 /// What begins the tag of a seat beside the one with a prop: "beside-yarn".
 inline constexpr std::string_view kBesidePrefix = "beside-";
 
@@ -51,17 +58,26 @@ std::string TagOf(const Sprite& sprite);
 /// How far apart two points are, in their own units.
 double Distance(Point a, Point b);
 
-/// What a level's picture shows a player: worked out from where its seats stand and from the art around them, never
-/// from the level's tags and relations. The generator takes its tags and relations from here, and the check refuses a
-/// file whose own differ, so that no level can say what its picture does not.
+/// Seats whose column a reading of the picture settles otherwise than the eye at first would: by the pair of IDs, the
+/// lower first, whether they are in one column.
+using Columns = std::map<std::pair<int, int>, bool>;
+
+/// What a level's picture shows a player: worked out from where its seats stand and from the art around them, as it is
+/// drawn, never from the level's tags and relations. The generator takes its tags and relations from here, and the
+/// check refuses a file whose own differ, so that no level can say what its picture does not.
 ///
 /// Seats are in one column when their centres lie within a third of a seat's width across, and in one row when they lie
 /// within a third of a seat's height up or down; rows count from the top of the picture. A seat further left stands
 /// clear of that column. Seats in a row are side by side unless art that parts the row, such as an aisle, stands
-/// between them. Around a round table the seats make a circle, and have no rows.
+/// between them. Around a round table the seats make a circle, and have no rows. A seat's size is that of the seat's
+/// art as drawn there.
 class Sight {
  public:
-  Sight(const Level& level, const Scenery& scenery);
+  /// `columns` overrides what the picture shows of some pairs of seats, for a reading that takes them otherwise.
+  Sight(const Level& level, const Scenery& scenery, Columns columns = {});
+
+  /// The same picture, with some pairs of seats taken as in one column or not.
+  Sight Otherwise(Columns columns) const { return Sight(_level, _scenery, std::move(columns)); }
 
   /// Whether the centres of two seats at this cat scale are in one column, so that neither looks further left.
   static bool OneColumn(Point a, Point b, double catScale);
@@ -116,13 +132,26 @@ class Sight {
   bool Opposite(int a, int b) const;
   bool OneColumn(int a, int b) const;
   bool Overlapping(int a, int b) const;
+  /// Whether two seats lie so near the line between one column and two that the eye cannot be sure which it is.
+  bool ColumnInDoubt(int a, int b) const;
   /// A seat's place in the picture.
   Point At(int seat) const { return SeatOf(seat).position; }
 
-  /// The seat that a prop stands on, by ID: the nearest one, if the prop is within its picture.
+  /// Where a piece of art covers the stage as it is drawn, in world units; nothing for art that the place lacks.
+  std::optional<Box> DrawnBox(const Sprite& sprite) const;
+  /// Where a seat's picture is: its seat's art as drawn there, or, with none, the size of seat that the game assumes.
+  Box SeatBox(int seat) const;
+  /// The seat that a prop stands on, by ID, as the game finds it: the nearest of those whose picture holds the prop's
+  /// middle.
   std::optional<int> OwnerOf(const Sprite& prop) const;
+  /// Whether a prop stands plainly on one seat, wholly on its picture and clear of every other, or plainly on none,
+  /// well clear of them all.
+  bool PlainlyPlaced(const Sprite& prop) const;
   /// The seats in the column below a thing overhead, by ID, the nearest first. It hangs over the first.
   std::vector<int> Below(const Sprite& overhead) const;
+  /// The seats below a thing overhead that a player might take as under it: those of its column, those near it, and
+  /// those under the breadth of its art.
+  std::vector<int> MaybeBelow(const Sprite& overhead) const;
   /// The tag of the seat art that a seat's cat sits on, or nothing.
   std::optional<std::string> KindOf(int seat) const;
   /// The tags of seat art that stands where no cat sits.
@@ -138,7 +167,14 @@ class Sight {
 
   const Seat& SeatOf(int id) const;
   const Where& WhereIs(int id) const { return _places.at(id); }
+  /// The seats below a point whose centres lie less than this far across from it, the nearest first.
+  std::vector<int> SeatsBelow(Point point, const std::function<double(int)>& across) const;
+  /// Whether a player would take a thing overhead as over this seat and no other.
+  bool PlainlyUnder(const Sprite& overhead, int seat) const;
+  /// How far across two seats' centres may lie and still be in one column.
+  double ColumnReach(int a, int b) const;
   bool Parted(const Seat& left, const Seat& right) const;
+  void FindKinds();
   void FindRows();
   void FindRing();
   void TagSeats();
@@ -146,11 +182,13 @@ class Sight {
 
   Level _level;
   Scenery _scenery;
+  Columns _columns;
   std::map<int, Where> _places;
   std::vector<std::vector<int>> _rows;  ///< Each row's seats from the left, by ID.
   std::vector<int> _ring;               ///< The seats round the circle, by ID.
   std::optional<Point> _ringCentre;
   std::map<int, std::string> _kinds;
+  std::map<int, Box> _seatBoxes;  ///< Each seat's picture, where it has seat art.
   std::vector<std::string> _emptySeats;
   std::vector<std::string> _doubts;
   std::map<std::string, std::set<int>> _tags;

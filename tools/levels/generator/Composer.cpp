@@ -38,7 +38,7 @@ bool Contains(const ClueSet& clues, const Constraint* clue) { return std::ranges
 
 Composer::Composer(const Material& material, const Outline& outline, const Stage& stage, const KindHistory& lastUse)
     : _outline(outline), _lastUse(lastUse), _board(stage.Draft()) {
-  for (const Reading& reading : stage.Readings()) _readings.emplace_back(reading.level);
+  for (const Reading& reading : stage.Readings()) _readings.emplace_back(Board(reading.level), &reading);
   for (const ClueKind& kind : material.kinds) {
     if (kind.from > outline.number || (outline.hard && !lastUse.contains(&kind))) continue;
     _factsByKind.push_back(FindFacts(kind, stage, _board));
@@ -176,9 +176,10 @@ bool Composer::Acceptable(const ClueSet& clues) const {
 }
 
 bool Composer::SeenOneWay(const ClueSet& clues) const {
-  return std::ranges::all_of(_readings, [&](const Board& seen) {
+  return std::ranges::all_of(_readings, [&](const auto& reading) {
+    const auto& [seen, how] = reading;
     std::vector<Constraint> constraints;
-    for (const Constraint* clue : clues) constraints.push_back(seen.Compile(FactOf(clue).rule));
+    for (const Constraint* clue : clues) constraints.push_back(seen.Compile(how->Read(FactOf(clue).rule)));
     const auto seatings = Solver(seen.Size(), seen.Given()).Seatings(AllOf(constraints), 2);
     return seatings.size() == 1 && std::ranges::is_sorted(seatings.front());
   });

@@ -55,7 +55,8 @@ class Composer {
   const Outline& _outline;
   const KindHistory& _lastUse;
   Board _board;
-  std::vector<Board> _readings;  ///< The stage as the player may take it.
+  /// The stage as the player may take it, and how each reading takes a clue.
+  std::vector<std::pair<Board, const Reading*>> _readings;
   std::vector<std::vector<Fact>> _factsByKind;
   std::map<const Constraint*, const Fact*> _factOf;
 };
