@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -535,6 +536,23 @@ TEST_F(LevelTest, MissingOrInvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
   TapOn(Query("Home").Under("AreYouSurePopup"));
   WaitForHome();
   EXPECT_EQ(SavedLives(), 5);
+}
+
+TEST_F(LevelTest, ArtOutsideTheAssetsMakesABadFile) {
+  // A picture that is there, outside the assets, and so must not be reached.
+  Device().files.Write(DataFolder() + "/cushion.svg", R"(<svg width="100" height="100"/>)");
+  const std::string outside = std::filesystem::relative(DataFolder(), Device().files.AssetFolder()) / "cushion";
+  const std::string paths[] = {"Art/Places/sunroom/../lake/cushion", outside, DataFolder() + "/cushion",
+                               "../../../etc/x"};
+  int tried = 0;
+  for (const std::string& art : paths) {
+    SCOPED_TRACE(art);
+    std::string room = kRoom;
+    StartIn(room.replace(room.find(R"("picture": [])"), 14,
+                         R"("picture": [{"art": ")" + art + R"(", "position": [0, 0]}])"));
+    EXPECT_TRUE(Sees("MissingLevel"));
+    EXPECT_EQ(TimesLogged("Level/Level 7: picture[0].art: must be a path within the assets"), ++tried);
+  }
 }
 
 TEST_F(LevelTest, HardLevelIsAnnouncedFromLevelElevenOn) {

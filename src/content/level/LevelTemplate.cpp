@@ -8,6 +8,7 @@
 #include "engine/draw/Collider.h"
 #include "engine/motion/SkeletonData.h"
 #include "engine/scene/JsonView.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Layout.h"
 #include "gameplay/level/Character.h"
 #include "gameplay/level/LevelController.h"
@@ -28,6 +29,7 @@ Vec2 PlaceOf(const JsonView& thing) { return thing["position"].As<Vec2>() * kPix
 /// `origin` is where the parent stands in the level.
 Node& AddPicture(Node& parent, const JsonView& picture, Vec2 origin = {}) {
   const auto art = picture["art"].As<std::string>();
+  if (!Resources::IsResourcePath(art)) picture["art"].Fail("must be a path within the assets");
   const Sprite sprite = Sprite::Load(art);
   const kit::Place place = kit::At(PlaceOf(picture) - origin, sprite.Size() * picture["scale"].Or(1.0F));
   Node& node = kit::MakeRect(parent, art.substr(art.rfind('/') + 1), place);
