@@ -343,6 +343,17 @@ TEST_F(LevelTest, APropOnASeatIsHeldOverItsCatAndUnderTheHint) {
   EXPECT_GT(drawn("Foreground/lamp"), drawn(seat(Fig) + "/Hint"));
 }
 
+TEST_F(LevelTest, APropOnTwoSeatsPicturesIsHeldByTheNearerSeat) {
+  std::string room = kRoom;
+  // Cleo's picture now overlaps Bo's, who comes first in the file; the popcorn lies on both, nearer to Cleo.
+  room.replace(room.find("[1.5, 0.5]"), 10, "[0.8, 0.5]");
+  room.replace(room.find(R"("picture": [])"), 14, R"("picture": [
+    {"art": "Art/Places/cinema/popcorn", "position": [0.45, 0.3], "front": true}])");
+  StartIn(room);
+  EXPECT_TRUE(Sees("Seat (" + std::to_string(Cleo) + ")/popcorn"));
+  EXPECT_FALSE(Sees("Seat (" + std::to_string(Bo) + ")/popcorn"));
+}
+
 TEST_F(LevelTest, CatDroppedOnNoSeatIsSeenFlyingBackAndCostsNothing) {
   StartIn(kRoom);
   Lift(Of(Bo));
