@@ -36,7 +36,7 @@ TEST_F(Headless, ArtFillsExactlyTheSizeAskedFor) {
 TEST_F(Headless, LettersSitOnTheBaselineAndOutlinesGrowThemEvenly) {
   Rasterizer& rasterizer = Device().rasterizer;
   EXPECT_THROW(rasterizer.LoadFont("not a font"), std::runtime_error);
-  rasterizer.LoadFont(Resources::ReadFile("Fonts/Quicksand-Bold.ttf"));
+  rasterizer.LoadFont(Resources::ReadFile("Fonts/Quicksand-Bold", ".ttf"));
   const Glyph capital = rasterizer.RasterizeGlyph(U'H', 100, 0);
   EXPECT_NEAR(capital.top, capital.bitmap.height, 1);
   EXPECT_LT(rasterizer.Kerning(U'A', U'V'), -0.01);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -342,6 +343,17 @@ TEST_F(LevelTest, APropOnASeatIsHeldOverItsCatAndUnderTheHint) {
   EXPECT_GT(drawn("Foreground/lamp"), drawn(seat(Fig) + "/Hint"));
 }
 
+TEST_F(LevelTest, APropOnTwoSeatsPicturesIsHeldByTheNearerSeat) {
+  std::string room = kRoom;
+  // Cleo's picture now overlaps Bo's, who comes first in the file; the popcorn lies on both, nearer to Cleo.
+  room.replace(room.find("[1.5, 0.5]"), 10, "[0.8, 0.5]");
+  room.replace(room.find(R"("picture": [])"), 14, R"("picture": [
+    {"art": "Art/Places/cinema/popcorn", "position": [0.45, 0.3], "front": true}])");
+  StartIn(room);
+  EXPECT_TRUE(Sees("Seat (" + std::to_string(Cleo) + ")/popcorn"));
+  EXPECT_FALSE(Sees("Seat (" + std::to_string(Bo) + ")/popcorn"));
+}
+
 TEST_F(LevelTest, CatDroppedOnNoSeatIsSeenFlyingBackAndCostsNothing) {
   StartIn(kRoom);
   Lift(Of(Bo));
@@ -535,6 +547,23 @@ TEST_F(LevelTest, MissingOrInvalidLevelIsNamedCostsNoLifeAndLeadsHome) {
   TapOn(Query("Home").Under("AreYouSurePopup"));
   WaitForHome();
   EXPECT_EQ(SavedLives(), 5);
+}
+
+TEST_F(LevelTest, ArtOutsideTheAssetsMakesABadFile) {
+  // A picture that is there, outside the assets, and so must not be reached.
+  Device().files.Write(DataFolder() + "/cushion.svg", R"(<svg width="100" height="100"/>)");
+  const std::string outside = std::filesystem::relative(DataFolder(), Device().files.AssetFolder()) / "cushion";
+  const std::string paths[] = {"Art/Places/sunroom/../lake/cushion", outside, DataFolder() + "/cushion",
+                               "../../../etc/x"};
+  int tried = 0;
+  for (const std::string& art : paths) {
+    SCOPED_TRACE(art);
+    std::string room = kRoom;
+    StartIn(room.replace(room.find(R"("picture": [])"), 14,
+                         R"("picture": [{"art": ")" + art + R"(", "position": [0, 0]}])"));
+    EXPECT_TRUE(Sees("MissingLevel"));
+    EXPECT_EQ(TimesLogged("Level/Level 7: picture[0].art: must be a path within the assets"), ++tried);
+  }
 }
 
 TEST_F(LevelTest, HardLevelIsAnnouncedFromLevelElevenOn) {

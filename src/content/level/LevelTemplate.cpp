@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <set>
 
 #include "content/kit/Kit.h"
 #include "engine/draw/Collider.h"
 #include "engine/motion/SkeletonData.h"
 #include "engine/scene/JsonView.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Layout.h"
 #include "gameplay/level/Character.h"
 #include "gameplay/level/LevelController.h"
@@ -28,6 +30,7 @@ Vec2 PlaceOf(const JsonView& thing) { return thing["position"].As<Vec2>() * kPix
 /// `origin` is where the parent stands in the level.
 Node& AddPicture(Node& parent, const JsonView& picture, Vec2 origin = {}) {
   const auto art = picture["art"].As<std::string>();
+  if (!Resources::IsResourcePath(art)) picture["art"].Fail("must be a path within the assets");
   const Sprite sprite = Sprite::Load(art);
   const kit::Place place = kit::At(PlaceOf(picture) - origin, sprite.Size() * picture["scale"].Or(1.0F));
   Node& node = kit::MakeRect(parent, art.substr(art.rfind('/') + 1), place);
@@ -36,13 +39,21 @@ Node& AddPicture(Node& parent, const JsonView& picture, Vec2 origin = {}) {
   return node;
 }
 
-/// The seat on whose picture this point lies, or none.
+/// The nearest of the seats on whose pictures this point lies, or none. The level check finds a prop's seat by the
+/// same rule, so that the seat that the picture shows it at is the one whose cat holds it.
 Ref<Seat> SeatAt(Node& seats, Vec2 point, float catScale) {
-  for (Node* node : seats.Children()) {
-    const Vec2 offset = glm::abs(point - node->LocalPosition());
-    if (offset.x < kSeatHalfSize.x * catScale && offset.y < kSeatHalfSize.y * catScale) return node->Get<Seat>();
+  const Node* nearest = nullptr;
+  float nearestDistance = 0;
+  for (const Node* seat : seats.Children()) {
+    const Vec2 offset = glm::abs(point - seat->LocalPosition());
+    const float distance = glm::length(offset);
+    if (offset.x < kSeatHalfSize.x * catScale && offset.y < kSeatHalfSize.y * catScale &&
+        (!nearest || distance < nearestDistance)) {
+      nearest = seat;
+      nearestDistance = distance;
+    }
   }
-  return {};
+  return nearest ? nearest->Get<Seat>() : Ref<Seat>();
 }
 
 /// Something in front of the cats that stands on a seat is the cat's to hold: it is drawn with that seat, so that a

@@ -23,7 +23,7 @@ PerRun<std::vector<Loaded>> clips;
 Loaded Read(std::string_view path) {
   const std::string file = std::string(path) + ".wav";
   try {
-    const Wave wave = Wave::Read(Resources::ReadFile(file), file);
+    const Wave wave = Wave::Read(Resources::ReadFile(path, ".wav"), file);
     return {std::string(path), Engine::Host().sound.LoadClip(path, wave.samples, wave.sampleRate),
             static_cast<float>(wave.samples.size()) / static_cast<float>(wave.sampleRate)};
   } catch (const DataError& error) {

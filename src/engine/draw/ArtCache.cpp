@@ -54,7 +54,7 @@ ArtCache& ArtCache::Instance() { return *cache; }
 
 Sprite ArtCache::Load(std::string_view path, const Palette& palette) {
   auto found = _sources.find(path);
-  if (found == _sources.end()) found = _sources.emplace(path, Source{SvgFile::Read(std::string(path) + ".svg")}).first;
+  if (found == _sources.end()) found = _sources.emplace(path, Source{SvgFile::Read(path)}).first;
   Source& source = found->second;
 
   Sprite sprite;

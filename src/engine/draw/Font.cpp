@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kFile = "Fonts/Quicksand-Bold.ttf";
+constexpr std::string_view kPath = "Fonts/Quicksand-Bold", kExtension = ".ttf";
 
 PerRun<std::optional<bool>> loaded;
 
@@ -17,12 +17,12 @@ platform::Rasterizer& Rasterizer() { return Engine::Host().rasterizer; }
 
 bool Load() {
   try {
-    Rasterizer().LoadFont(Resources::ReadFile(kFile));
+    Rasterizer().LoadFont(Resources::ReadFile(kPath, kExtension));
     return true;
   } catch (const DataError& error) {
     Log::Error(error.what());
   } catch (const std::runtime_error& error) {
-    Log::Error("{}: {}", kFile, error.what());
+    Log::Error("{}{}: {}", kPath, kExtension, error.what());
   }
   return false;
 }

@@ -61,10 +61,10 @@ void ReadRoot(SvgFile& file) {
 
 }  // namespace
 
-SvgFile SvgFile::Read(std::string name) {
-  SvgFile file{.name = std::move(name)};
+SvgFile SvgFile::Read(std::string_view path) {
+  SvgFile file{.name = std::string(path) + ".svg"};
   try {
-    file.text = Resources::ReadFile(file.name);
+    file.text = Resources::ReadFile(path, ".svg");
     ReadRoot(file);
   } catch (const DataError& error) {
     Log::Error(error.what());

@@ -12,8 +12,8 @@ struct SvgFile {
   Vec2 borderTopLeft{0, 0}, borderBottomRight{0, 0};
   bool broken = false;
 
-  /// A file that cannot be read is logged, and is broken.
-  static SvgFile Read(std::string name);
+  /// The picture at that resource path. A file that cannot be read is logged, and is broken.
+  static SvgFile Read(std::string_view path);
 
   /// The text with all colours swapped at once, so that one swap does not feed the next.
   std::string Recoloured(const Palette& palette) const;

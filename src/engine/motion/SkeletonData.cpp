@@ -113,7 +113,7 @@ class SkeletonReader {
   }
 
   SkeletonData::Picture ReadPicture(const std::string& path, const JsonView& where) const {
-    const std::string svg = Resources::ReadFile(path + ".svg");
+    const std::string svg = Resources::ReadFile(path, ".svg");
     SkeletonData::Picture picture{path, FromDrawing(ReadViewBox(svg, where).Center()), {}};
     for (const auto& [role, json] : MembersIfAny(_json["colours"])) {
       const auto colour = json.As<std::string>();

@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -21,11 +22,29 @@ Template Find(std::string_view path) {
   return {};
 }
 
+/// A NUL would cut the message short.
+std::string Printable(std::string name) {
+  std::ranges::replace(name, '\0', '?');
+  return name;
+}
+
 }  // namespace
 
-std::string Resources::ReadFile(std::string_view path) {
+bool Resources::IsResourcePath(std::string_view path) {
+  if (path.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) return false;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == path.size()) return true;
+    start = end + 1;
+  }
+}
+
+std::string Resources::ReadFile(std::string_view path, std::string_view extension) {
   platform::Files& files = Engine::Host().files;
-  const std::string name(path);
+  const std::string name = std::string(path) + std::string(extension);
+  if (!IsResourcePath(path)) throw DataError(Printable(name) + ": is not a path within the assets");
   try {
     if (auto bytes = files.Read(files.AssetFolder() + "/" + name)) return std::move(*bytes);
   } catch (const platform::FileError& error) {
@@ -35,8 +54,7 @@ std::string Resources::ReadFile(std::string_view path) {
 }
 
 JsonView Resources::ReadJson(std::string_view path) {
-  const std::string file = std::string(path) + ".json";
-  return JsonView::Parse(ReadFile(file), file);
+  return JsonView::Parse(ReadFile(path, ".json"), std::string(path) + ".json");
 }
 
 Template Resources::LoadTemplate(std::string_view path) {

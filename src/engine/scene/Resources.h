@@ -11,8 +11,11 @@
 /// The app's read-only resources, by path. What is missing or malformed throws a DataError that names the file.
 class Resources {
  public:
-  /// The bytes of a file under assets/; the path has its extension.
-  static std::string ReadFile(std::string_view path);
+  /// Whether a path, which may come from data, stays within the assets: it is relative, and no part of it is empty,
+  /// "." or "..", or holds a backslash or a NUL. No other path is read.
+  static bool IsResourcePath(std::string_view path);
+  /// The bytes of the file at that path, with the extension (".svg") added.
+  static std::string ReadFile(std::string_view path, std::string_view extension);
   /// The path, like all below, has no extension.
   static JsonView ReadJson(std::string_view path);
 

@@ -22,6 +22,10 @@ class FaultyFiles final : public DiskFiles {
 
   explicit FaultyFiles(std::string dataFolder) : DiskFiles(std::move(dataFolder), Flush::Never) {}
 
+  /// Reads the assets from that folder from now on, for a test that lays pictures of its own beside ours.
+  void MoveAssets(std::string folder) { _assetFolder = std::move(folder); }
+  std::string AssetFolder() const override { return _assetFolder.empty() ? DiskFiles::AssetFolder() : _assetFolder; }
+
   /// Lets the fault strike at the nth operation from now; 1 is the next.
   void FailAt(int nth, Fault fault = Fault::Error);
   /// No more faults.
@@ -41,6 +45,7 @@ class FaultyFiles final : public DiskFiles {
   /// Counts an operation other than a write, and throws if it is to fail.
   void Attempt(const std::string& path);
 
+  std::string _assetFolder;
   std::atomic<int> _operations = 0;
   int _faultAt = 0;
   Fault _fault = Fault::Error;

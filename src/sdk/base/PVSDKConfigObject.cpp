@@ -41,7 +41,7 @@ const PVSDKConfigObject& PVSDKConfigObject::loadConfigFromJsonFile() {
 
 PVSDKConfigObject PVSDKConfigObject::FromResource(std::string_view path) {
   try {
-    return FromText(Resources::ReadFile(std::string(path) + ".json"));
+    return FromText(Resources::ReadFile(path, ".json"));
   } catch (const DataError&) {
     Log::Error("Không tìm thấy file: {}", path);
     return {};

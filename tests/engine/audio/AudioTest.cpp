@@ -88,7 +88,7 @@ TEST_F(Audio, ABadFileIsNamedOnceAndPlaysNothing) {
   EXPECT_EQ(TimesLogged("error: Audio/Missing.wav"), 1);
   EXPECT_THAT(Device().sound.played, testing::IsEmpty());
 
-  const std::string good = Resources::ReadFile(std::string(kClick) + ".wav");
+  const std::string good = Resources::ReadFile(kClick, ".wav");
   for (const std::size_t length : {0UL, 11UL, 30UL, 44UL, good.size() - 1}) {
     EXPECT_THROW(Wave::Read(good.substr(0, length), "cut"), DataError) << length;
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -26,12 +27,19 @@ constexpr std::string_view kHalves = R"(<svg viewBox="0 0 20 20"><rect width="20
 /// A screen of 200 by 400 pixels.
 class Drawing : public EngineTest {
  protected:
-  Drawing() { Device().screen.size = {200, 400}; }
+  Drawing() {
+    Device().screen.size = {200, 400};
+    // No resource path leads out of the assets, so the test's pictures join ours in a folder of their own.
+    for (const auto& entry : std::filesystem::directory_iterator(Device().files.AssetFolder())) {
+      std::filesystem::create_symlink(entry.path(), std::filesystem::path(_assets.Path()) / entry.path().filename());
+    }
+    Device().files.MoveAssets(_assets.Path());
+  }
 
   /// Stores a picture, and returns the resource path that leads to it.
   std::string Store(const std::string& name, std::string_view svg) {
-    Device().files.Write(DataFolder() + "/" + name + ".svg", svg);
-    return std::filesystem::relative(DataFolder(), Device().files.AssetFolder()) / name;
+    _assets.Write("Test/" + name + ".svg", svg);
+    return "Test/" + name;
   }
 
   Canvas& MakeCanvas(std::string name = "Canvas") {
@@ -79,6 +87,9 @@ class Drawing : public EngineTest {
     for (const auto& [id, texture] : Device().screen.Textures()) bytes += texture.pixels.size();
     return bytes;
   }
+
+ private:
+  TemporaryFolder _assets;
 };
 
 TEST_F(Drawing, ACanvasCoversTheViewOfACameraThatIsBuiltAfterIt) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/motion/Tween.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -236,6 +238,34 @@ TEST_F(SceneTest, BadDataNamesItsFileAndMember) {
       {[] { Resources::ReadJson("Nothing"); }, "Nothing.json: there is no such file"}};
   for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr(message)));
   EXPECT_EQ(JsonView::Parse("6", "").As<Coat>(), Coat::Curly);
+}
+
+TEST_F(SceneTest, NoResourcePathLeadsOutOfTheAssets) {
+  // A file that is there, outside the assets, and so must not be reached.
+  Device().files.Write(DataFolder() + "/outside.json", "{}");
+  const std::string outside = std::filesystem::relative(DataFolder(), Device().files.AssetFolder()) / "outside";
+  const std::string refused[] = {"",
+                                 "..",
+                                 outside,
+                                 DataFolder() + "/outside",
+                                 "/LevelHard",
+                                 "LevelHard/",
+                                 "Level//Level 1",
+                                 "Level/./Level 1",
+                                 "./LevelHard",
+                                 "Level/../LevelHard",
+                                 "Level\\Level 1",
+                                 std::string("LevelHard\0", 10)};
+  for (const std::string& path : refused) {
+    EXPECT_FALSE(Resources::IsResourcePath(path)) << path;
+    EXPECT_THAT([&] { Resources::ReadJson(path); },
+                ThrowsMessage<DataError>(HasSubstr(".json: is not a path within the assets")));
+  }
+  for (const std::string path : {"LevelHard", "Level/Level 1", "Art/Kit/dialog", "Art/..x/.y./z..", "a b"}) {
+    EXPECT_TRUE(Resources::IsResourcePath(path)) << path;
+  }
+  EXPECT_NO_THROW(Resources::ReadJson("Level/Level 1"));
+  EXPECT_NO_THROW(Resources::ReadFile("Art/Kit/dialog", ".svg"));
 }
 
 TEST_F(SceneTest, PreferencesOutliveARestart) {
