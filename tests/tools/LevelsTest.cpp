@@ -235,7 +235,7 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
        [](Level& l) { l.picture[kPopcorn].position.x = -1.2 - 116.0 / kPixelsPerUnit - 1 / kPixelsPerUnit; }},
       // Drawn wide, the projector spans the whole row.
       {"which seat is right under the projector is in doubt", [](Level& l) { l.picture[kProjector].scale = 3; }},
-      {"the backdrop is drawn over the projector, the armchair, the throne, the beanbag, and hides them",
+      {"the backdrop is drawn over the projector, the armchair, the throne and the beanbag, and hides them",
        [](Level& l) { l.picture.push_back({"Art/Places/cinema/backdrop"}); }},
       {"the projector is drawn over the popcorn, and hides it",
        [](Level& l) {

@@ -372,10 +372,12 @@ void LevelCheck::CheckCovers(const Level& level, const Sight& sight, Faults& fau
       }
       if (std::ranges::count(hidden, TagOf(below)) == 0) hidden.push_back(TagOf(below));
     }
-    if (!hidden.empty()) {
-      faults.push_back(fmt::format("the {} is drawn over the {}, and hides {}", TagOf(cover),
-                                   fmt::join(hidden, ", the "), hidden.size() > 1 ? "them" : "it"));
-    }
+    if (hidden.empty()) continue;
+    const std::string last = hidden.back();
+    hidden.pop_back();
+    const std::string all = hidden.empty() ? last : fmt::format("{} and the {}", fmt::join(hidden, ", the "), last);
+    faults.push_back(fmt::format("the {} is drawn over the {}, and hides {}", TagOf(cover), all,
+                                 hidden.empty() ? "it" : "them"));
   }
 }
 

@@ -129,6 +129,16 @@ bool ApartUpAndDown(const Sight& sight, const Seat& a, const Seat& b) {
   return std::abs(a.position.y - b.position.y) >= (box.top - box.bottom) / 3;
 }
 
+// Of two seats in one column, either taken as further left than the other.
+void AddEitherFurtherLeft(const Level& level, const Seat& a, const Seat& b, std::vector<Reading>& readings) {
+  if (!level.relations.contains("furtherLeft")) return;
+  for (const auto& [left, right] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+    Reading ordered{fmt::format("{} seat taken as further left than {}", Whose(*left), Whose(*right)), level};
+    ordered.level.relations.at("furtherLeft").emplace_back(left->id, right->id);
+    readings.push_back(std::move(ordered));
+  }
+}
+
 // Whether a row or more stands between two seats.
 bool FarApart(const Sight& sight, const Seat& a, const Seat& b) {
   return !sight.IsRing() && std::abs(sight.RowOf(a.id) - sight.RowOf(b.id)) > 1;
@@ -161,14 +171,9 @@ void AddColumnReadings(const Level& level, const Sight& sight, std::vector<Readi
           return std::minmax(pair.first, pair.second) == std::minmax(a->id, b->id);
         });
       }
-      if (oneColumn && !sight.ColumnInDoubt(a->id, b->id) && FarApart(sight, *a, *b) &&
-          level.relations.contains("furtherLeft")) {
-        // Across a row or more between them, the eye cannot be sure that two seats line up.
-        for (const auto& [left, right] : {std::pair(&*a, &*b), std::pair(&*b, &*a)}) {
-          Reading ordered{fmt::format("{} seat taken as further left than {}", Whose(*left), Whose(*right)), level};
-          ordered.level.relations.at("furtherLeft").emplace_back(left->id, right->id);
-          readings.push_back(std::move(ordered));
-        }
+      // Across a row or more between them, the eye cannot be sure that two seats line up.
+      if (oneColumn && !sight.ColumnInDoubt(a->id, b->id) && FarApart(sight, *a, *b)) {
+        AddEitherFurtherLeft(level, *a, *b, readings);
       }
       if (reading && reading->level.relations != level.relations) readings.push_back(std::move(*reading));
     }
@@ -182,6 +187,20 @@ Rule Reading::Read(Rule rule, bool denied) const {
   if (rule.op == Rule::Op::Rel && denied && wider != denials.end()) rule.name = wider->second;
   for (Rule& part : rule.parts) part = Read(std::move(part), denied != (rule.op == Rule::Op::Not));
   return rule;
+}
+
+std::vector<Reading> WaryReadings(const Level& level, const Sight& sight) {
+  std::vector<Reading> readings;
+  for (auto a = level.seats.begin(); a != level.seats.end(); ++a) {
+    for (auto b = level.seats.begin(); b != a; ++b) {
+      if (a->decoration || b->decoration || !sight.OneColumn(a->id, b->id) || sight.ColumnInDoubt(a->id, b->id) ||
+          FarApart(sight, *a, *b)) {
+        continue;
+      }
+      AddEitherFurtherLeft(level, *a, *b, readings);
+    }
+  }
+  return readings;
 }
 
 std::vector<Reading> LooseReadings(const Level& level, const Sight& sight) {

@@ -29,6 +29,11 @@ struct Reading {
 /// shows.
 std::vector<Reading> LooseReadings(const Level& level, const Sight& sight);
 
+/// Readings that a careful player may still stop at, though the picture settles them, and that the generator guards
+/// against beyond the check: of two seats plainly in one column, either taken as further left, since a player who does
+/// not measure cannot be sure that they line up.
+std::vector<Reading> WaryReadings(const Level& level, const Sight& sight);
+
 inline constexpr double kPropDoubt = 2.5;
 
 }  // namespace levels

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -62,6 +63,7 @@ Stage::Stage(const Material& material, const Scenery& scenery, const Outline& ou
   for (const std::string& relation : arrangement.relations) Relate(relation);
   TagNeighboursOfProps();
   _readings = LooseReadings(_draft, *_sight);
+  std::ranges::move(WaryReadings(_draft, *_sight), std::back_inserter(_readings));
 }
 
 const Stage::Mark* Stage::Find(const std::string& tag) const {
