@@ -59,9 +59,9 @@ constexpr const char* kHardLevel = R"({
     {"ID": 9, "name": "Duke", "catID": 2, "colorID": 5, "position": [0, 0], "decoration": true}],
   "relations": {"justLeft": [[7, 1], [2, 3]]},
   "clues": [
-    {"text": "{7} is just left of {1}.", "args": [7, 1], "rule": ["rel", "justLeft", 7, 1]},
-    {"text": "{2} is just left of {3}.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
-    {"text": "{7} or {1} is at the back.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}],
+    {"text": "{7} sits just to the left of {1}, in the same row.", "args": [7, 1], "rule": ["rel", "justLeft", 7, 1]},
+    {"text": "{2} sits just to the left of {3}, in the same row.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
+    {"text": "Either {7} or {1} sits in the top row.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}],
   "picture": [
     {"art": "Art/Places/sunroom/cushion", "position": [-1, 1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1], "scale": 0.8},
     {"art": "Art/Places/sunroom/cushion", "position": [-1, -1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1], "scale": 0.8},
@@ -78,10 +78,10 @@ constexpr const char* kCinema = R"({
     {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [0.7, -1], "tags": ["beanbag"]}],
   "relations": {"furtherLeft": [[0, 1], [0, 2], [0, 3], [1, 2], [1, 3], [3, 2]]},
   "clues": [
-    {"text": "{0} has the popcorn.", "args": [0], "rule": ["at", 0, "popcorn"]},
-    {"text": "{1} sits right under the projector.", "args": [1], "rule": ["at", 1, "projector"]},
-    {"text": "{2} sits on the throne.", "args": [2], "rule": ["at", 2, "throne"]},
-    {"text": "{3} won't sit on the throne.", "args": [3], "rule": ["not", ["at", 3, "throne"]]}],
+    {"text": "{0} has the popcorn. No reason given.", "args": [0], "rule": ["at", 0, "popcorn"]},
+    {"text": "{1} sits right under the projector, where it's warm.", "args": [1], "rule": ["at", 1, "projector"]},
+    {"text": "{2} sits on a golden throne, naturally.", "args": [2], "rule": ["at", 2, "throne"]},
+    {"text": "{3} refuses to sit on a golden throne.", "args": [3], "rule": ["not", ["at", 3, "throne"]]}],
   "picture": [
     {"art": "Art/Places/cinema/projector", "position": [0, 1.6], "scale": 0.8},
     {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5], "scale": 0.8},
@@ -101,15 +101,20 @@ constexpr const char* kCampfire = R"({
     {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [-1.5, 0], "tags": ["log"]}],
   "relations": {"opposite": [[0, 2], [1, 3], [2, 0], [3, 1]]},
   "clues": [
-    {"text": "{0} is opposite {2}.", "args": [0, 2], "rule": ["rel", "opposite", 0, 2]},
-    {"text": "{1} is opposite {3}.", "args": [1, 3], "rule": ["rel", "opposite", 1, 3]}],
+    {"text": "{0} is exactly opposite {2}, halfway round the circle.", "args": [0, 2], "rule": ["rel", "opposite", 0, 2]},
+    {"text": "{1} is exactly opposite {3}, halfway round the circle.", "args": [1, 3], "rule": ["rel", "opposite", 1, 3]}],
   "picture": [
     {"art": "Art/Places/campsite/round-table", "position": [0, 0], "scale": 0.8},
     {"art": "Art/Places/campsite/log", "position": [0, 1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [1.5, 0], "scale": 0.8},
     {"art": "Art/Places/campsite/log", "position": [0, -1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [-1.5, 0], "scale": 0.8}]
 })";
 
-Clue MisoAt(const std::string& tag) { return {"{7} is there.", {7}, {Rule::Op::At, tag, {7}}}; }
+// Miso's row, "back" or "front", in the words of the generator.
+Clue MisoAt(const std::string& tag) {
+  return {"{7} is already asleep in the " + std::string(tag == "back" ? "top" : "bottom") + " row.",
+          {7},
+          {Rule::Op::At, tag, {7}}};
+}
 
 TEST_F(LevelChecking, AcceptsAFairLevel) {
   Level level = ParseLevel(kHardLevel);
@@ -172,7 +177,7 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
     std::erase(l.relations["furtherLeft"], std::pair(1, 3));
   };
   const std::pair<const char*, std::function<void(Level&)>> cases[] = {
-      {"clue \"{0} has the popcorn.\": with the popcorn taken for Tofu's, no seating fits",
+      {"clue \"{0} has the popcorn. No reason given.\": with the popcorn taken for Tofu's, no seating fits",
        [&](Level& l) {
          movePopcorn(l, {-0.75, 0.4}, true);
        }},
@@ -184,8 +189,8 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
        [&](Level& l) {
          movePopcorn(l, {-1.41, 0.32}, false);
        }},
-      {"clue \"{1} sits right under the projector.\": with every seat below the projector, in its column or near it, "
-       "taken as under it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
+      {"clue \"{1} sits right under the projector, where it's warm.\": with every seat below the projector, in its "
+       "column or near it, taken as under it, (Miso on 0, Tofu on 3, Bean on 2, Olive on 1) fits as well",
        [&](Level& l) { underTofu(l, 0); }},
       // Near the line between one column and two, either may be meant.
       {"clue \"{1} is not further left than {3}.\": with Tofu's and Olive's seats taken as in different columns, no "
@@ -196,14 +201,15 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
                        {1, 3},
                        {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "furtherLeft", {1, 3}}}}};
        }},
-      {"clue \"{2} sits beside {1}.\": with \"beside\" taken to reach the seats straight above and below, (Miso on 0, "
-       "Tofu on 1, Bean on 3, Olive on 2) fits as well",
+      {"clue \"{2} sits beside {1}, for the scary bits.\": with \"beside\" taken to reach the seats straight above and "
+       "below, (Miso on 0, Tofu on 1, Bean on 3, Olive on 2) fits as well",
        [&](Level& l) {
          underTofu(l, 0);
          l.relations["beside"] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
-         l.clues[2] = {"{2} sits beside {1}.", {2, 1}, {Rule::Op::Rel, "beside", {2, 1}}};
-         l.clues[3] = {
-             "{3} doesn't have the popcorn.", {3}, {.op = Rule::Op::Not, .parts = {{Rule::Op::At, "popcorn", {3}}}}};
+         l.clues[2] = {"{2} sits beside {1}, for the scary bits.", {2, 1}, {Rule::Op::Rel, "beside", {2, 1}}};
+         l.clues[3] = {"{3} doesn't have the popcorn. It sticks in the fangs.",
+                       {3},
+                       {.op = Rule::Op::Not, .parts = {{Rule::Op::At, "popcorn", {3}}}}};
        }},
       {"the picture shows 5 seats for 4 cats", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},
       {"there is a beanbag where no cat sits", [](Level& l) { l.picture.push_back({"Art/Places/cinema/beanbag"}); }},

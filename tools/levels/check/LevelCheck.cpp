@@ -233,7 +233,8 @@ LevelCheck::LevelCheck(std::string assets, const std::string& data, const Letter
     : _assets(std::move(assets)),
       _lettering(lettering),
       _skins(ReadSkins(_assets)),
-      _sceneries(ReadSceneries(data, _assets)) {}
+      _sceneries(ReadSceneries(data, _assets)),
+      _wording(data) {}
 
 Faults LevelCheck::CheckFile(int number) const {
   Faults faults;
@@ -263,6 +264,8 @@ Faults LevelCheck::Check(const Level& level) const {
     CheckScenery(level, sight, faults);
   }
   CheckEveryCardHasAClue(level, faults);
+  // Apart from the clues' other faults, so that words alone never keep the solver from a level.
+  _wording.Check(level, faults);
   CheckCast(level, faults);
   CheckPicture(level, faults);
   return faults;

@@ -7,6 +7,7 @@
 #include "levels/check/Lettering.h"
 #include "levels/check/Level.h"
 #include "levels/check/Sight.h"
+#include "levels/check/Wording.h"
 
 namespace levels {
 
@@ -17,7 +18,7 @@ using Faults = std::vector<std::string>;
 class LevelCheck {
  public:
   /// Takes levels, skins and art from the `assets` folder, and what the art shows from the place and arrangement files
-  /// in the `data` folder. The lettering must outlive the check.
+  /// in the `data` folder, as well as the words that clues may use. The lettering must outlive the check.
   LevelCheck(std::string assets, const std::string& data, const Lettering& lettering);
 
   /// Checks the file of a level. Each fault begins with the level's name.
@@ -38,6 +39,7 @@ class LevelCheck {
   const Lettering& _lettering;
   std::set<std::string> _skins;
   Sceneries _sceneries;
+  Wording _wording;
 };
 
 /// Whether a player could take one cat for the other, by its looks or by its name.

@@ -85,6 +85,8 @@ std::string Lines(const Items& items) {
 
 }  // namespace
 
+std::string FormatRule(const Rule& rule) { return Format(rule); }
+
 std::string ReadFile(const std::string& path) {
   const std::ifstream file(path);
   if (!file) throw std::runtime_error("cannot read " + path);

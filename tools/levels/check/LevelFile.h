@@ -19,6 +19,8 @@ std::string LevelPath(const std::string& assets, int number);
 
 Level ParseLevel(const std::string& text);
 Rule ParseRule(const nlohmann::json& rule);
+/// A rule as a level file writes it: ["not", ["rel", "beside", 0, 1]].
+std::string FormatRule(const Rule& rule);
 /// The text of a level's file: one seat, clue or sprite a line, so that changes read well.
 std::string FormatLevel(const Level& level);
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "levels/check/Board.h"
+#include "levels/check/Material.h"
 #include "levels/check/Readings.h"
 #include "levels/check/Sight.h"
 #include "levels/generator/Dice.h"
-#include "levels/generator/Material.h"
 
 namespace levels {
 

@@ -18,9 +18,8 @@ class Writer {
   std::string Write(const Fact& fact, const Outline& outline, const Level& level, Dice& dice);
 
  private:
-  std::vector<std::string> PhrasesFor(const Fact& fact, const Outline& outline, Dice& dice) const;
+  std::vector<std::string> ShuffledPhrases(const Fact& fact, const Outline& outline, Dice& dice) const;
   const Arrangement& ArrangementOf(const Outline& outline) const;
-  Words WordsFor(const Fact& fact, const Outline& outline) const;
 
   const Material& _material;
   const Lettering& _lettering;

@@ -1,4 +1,4 @@
-#include "levels/generator/Material.h"
+#include "levels/check/Material.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
