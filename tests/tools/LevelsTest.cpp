@@ -153,6 +153,8 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       {"unknown art", [](Level& l) { l.picture.push_back({"Art/Places/sunroom/piano"}); }},
       {"\"Marmalade\" does not fit a card", [](Level& l) { l.seats[0].name = "Marmalade"; }},
       {"Miso and Milo are too alike", [](Level& l) { l.seats[1].name = "Milo"; }},
+      // A small l looks like a capital I.
+      {"the name \"lvy\" is not a capital and small letters", [](Level& l) { l.seats[1].name = "lvy"; }},
       {"Tofu and Bean are too alike", [](Level& l) { l.seats[2].colorID = 0; }},
       {"Miso and Tofu overlap", [](Level& l) { l.seats[1].position.x = -0.5; }},
       // Far enough apart for the cats, but not for the upper one's label.
@@ -243,10 +245,21 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
       {"which seat is right under the projector is in doubt", [](Level& l) { l.picture[kProjector].scale = 3; }},
       {"the backdrop is drawn over the projector, the armchair, the throne and the beanbag, and hides them",
        [](Level& l) { l.picture.push_back({"Art/Places/cinema/backdrop"}); }},
-      {"the projector is drawn over the popcorn, and hides it",
+      {"the projector is drawn in front of the cats, where only what a cat holds may be",
+       [](Level& l) { l.picture[kProjector].front = true; }},
+      // Four pieces that meet on its middle hide it as well as one.
+      {"the backdrop is drawn over the projector, and hides it",
        [](Level& l) {
-         l.picture.push_back({"Art/Places/cinema/projector", {-1.41, 0.32}, 0.8, true});
+         for (const double x : {-0.77, 0.77}) {
+           for (const double y : {-0.44, 0.44}) l.picture.push_back({"Art/Places/cinema/backdrop", {x, 1.6 + y}, 0.2});
+         }
        }},
+      {"the projector is drawn off the stage, where nobody sees it",
+       [](Level& l) { l.picture[kProjector].position.y = 9; }},
+      {"the projector is drawn too small to make out", [](Level& l) { l.picture[kProjector].scale = 0.1; }},
+      {"the beanbag at [0.72, -1] is drawn 5 pixels off Olive's seat, and the game takes a seat to be where its cat "
+       "sits",
+       [](Level& l) { l.picture[kOlivesBeanbag].position.x = 0.72; }},
       {"the art \"Art/Places/cinema/../bus/suitcase\" is not of this place",
        [](Level& l) {
          l.picture.push_back({"Art/Places/cinema/../bus/suitcase", {0, -1}});
@@ -430,7 +443,7 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
   const auto sprite = [](Level& level, const std::string& tag) -> Sprite& {
     return *std::ranges::find_if(level.picture, [&](const Sprite& each) { return TagOf(each) == tag; });
   };
-  // Two seats' places swapped, so that "further left" is false on the screen.
+  // Two seats' places swapped, so that what the file says of them is false on the screen.
   damage(20, [&](Level& l) { std::swap(seat(l, "Bean").position, seat(l, "Quince").position); });
   // Two things overhead swapped, so that each hangs over the other's column.
   damage(12, [&](Level& l) { std::swap(sprite(l, "lamp").position, sprite(l, "clock").position); });
@@ -473,9 +486,8 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
               testing::ContainsRegex("Level 40: the [a-z-]+ stands neither plainly on one seat nor clear of them"));
   EXPECT_THAT(errors, testing::ContainsRegex("Level 5: the art \"Art/Places/lake/../sunroom/[a-z-]+\" is not of this "
                                              "place"));
-  EXPECT_THAT(errors,
-              HasSubstr("Level 20: the file says that Bean is further left than Quince (\"furtherLeft\"), which "
-                        "the picture does not show"));
+  EXPECT_THAT(errors, testing::ContainsRegex("Level 20: the file says that (Bean|Quince) .*, which the picture does "
+                                             "not show"));
   const Level lamplit = Shipped(12);
   const auto lamp =
       std::ranges::find_if(lamplit.seats, [](const Seat& s) { return std::ranges::count(s.tags, "lamp"); });

@@ -50,11 +50,79 @@ bool OfPlace(const std::string& art, const std::string& place) {
          name != "." && name != ".." && art.find_first_of(std::string("\\\0", 2)) == std::string::npos;
 }
 
-// Which of the game's layers a piece of art is drawn in, and where in it: the picture behind the cats in the file's
-// order, then the cats, each with what it holds in front, then the rest of what is in front, in the file's order.
-std::pair<int, size_t> DrawingOrder(const Sight& sight, const Sprite& sprite, size_t index) {
-  if (!sprite.front) return {0, index};
-  return {sight.OwnerOf(sprite) ? 1 : 2, index};
+// A thing as the game draws it: the picture behind the cats in the file's order; then the cats, those higher up the
+// picture first, each with what it holds in front; then the rest of what is in front, in the file's order.
+struct Layer {
+  std::string name;
+  Box box;
+  std::tuple<int, double, int, size_t> order;
+  std::optional<int> seat;  ///< The seat whose cat, seat art or held prop it is.
+  bool meaningful = false;  ///< Whether the player must see it: a cat, a seat, a prop, a thing overhead, or furniture.
+  bool sitting = false;     ///< Whether it is a cat or a seat, which stand at furniture as a matter of course.
+  bool furniture = false;
+};
+
+// Sampled across the middle of a thing, this many points of kSamples squared covered hide it.
+constexpr int kSamples = 5;
+constexpr int kHiddenSamples = 10;
+// How far from its centre, in pixels at a scale of 1, a thing overhead keeps but for its cord or pole.
+constexpr double kOverheadCore = 120;
+
+std::vector<Layer> Layers(const Level& level, const Sight& sight) {
+  std::vector<Layer> layers;
+  for (size_t index = 0; index < level.picture.size(); ++index) {
+    const Sprite& sprite = level.picture[index];
+    const std::optional<Box> box = sight.DrawnBox(sprite);
+    if (!box) continue;
+    std::optional<int> seat = sprite.front ? sight.OwnerOf(sprite) : std::nullopt;
+    if (sight.IsSeat(sprite)) {
+      const auto at = std::ranges::find_if(level.seats, [&](const Seat& s) {
+        return Distance(s.position, sprite.position) < kSeatWidth * level.catScale / 3;
+      });
+      if (at != level.seats.end()) seat = at->id;
+    }
+    const auto order = !sprite.front ? std::tuple(0, 0.0, 0, index)
+                       : seat        ? std::tuple(1, -sight.At(*seat).y, 1, index)
+                                     : std::tuple(2, 0.0, 0, index);
+    const bool furniture = sight.IsFurniture(sprite);
+    // A thing overhead shows within its core, and hangs by a cord or stands on a pole beyond it.
+    const double core = kOverheadCore * sprite.scale / kPixelsPerUnit;
+    const Box shown =
+        !sight.IsOverhead(sprite)
+            ? *box
+            : Box{std::max(box->left, sprite.position.x - core), std::min(box->right, sprite.position.x + core),
+                  std::max(box->bottom, sprite.position.y - core), std::min(box->top, sprite.position.y + core)};
+    layers.push_back({"the " + TagOf(sprite), shown, order, seat,
+                      furniture || sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite),
+                      sight.IsSeat(sprite), furniture});
+  }
+  const double scale = level.catScale / kPixelsPerUnit;
+  for (const Seat& seat : level.seats) {
+    const Point at = seat.position;
+    const Box cat{at.x + kCat.left * scale, at.x + kCat.right * scale, at.y + kCat.bottom * scale,
+                  at.y + kCat.top * scale};
+    layers.push_back({seat.name, cat, std::tuple(1, -at.y, 0, 0), seat.id, true, true});
+  }
+  return layers;
+}
+
+// A cat sits over its own seat and holds its own prop; cats and seats stand at furniture.
+bool Belongs(const Layer& over, const Layer& under) {
+  if (over.seat && over.seat == under.seat) return true;
+  return over.sitting && under.furniture;
+}
+
+// "the lamp", "the lamp and Miso", "the lamp, the clock and the window".
+std::string Listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
+}
+
+// Such as "Miso": a capital and small letters. Any other letter may look like one of them, as l and I do.
+bool PlainName(const std::string& name) {
+  return name.front() >= 'A' && name.front() <= 'Z' &&
+         std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
@@ -278,6 +346,9 @@ void LevelCheck::CheckCast(const Level& level, Faults& faults) const {
     }
     if (seat->name.empty() || seat->name.size() > kMaxNameLength) {
       faults.push_back(fmt::format("the name \"{}\" does not fit a card", seat->name));
+    } else if (!PlainName(seat->name)) {
+      faults.push_back(
+          fmt::format("the name \"{}\" is not a capital and small letters, which no card confuses", seat->name));
     }
     for (auto other = level.seats.begin(); other != seat; ++other) {
       if (EasilyConfused(*other, *seat)) {
@@ -346,8 +417,31 @@ void LevelCheck::CheckSizes(const Level& level, const Sight& sight, Faults& faul
           fmt::format("the {} at [{}, {}] is drawn {:.0f} by {:.0f} pixels, not the {:.0f} by {:.0f} of a "
                       "seat at this cat scale",
                       tag, sprite.position.x, sprite.position.y, size.x, size.y, seat.x, seat.y));
-    } else if (sight.IsProp(sprite) && sprite.scale < kSmallestProp * level.catScale) {
+    } else if ((sight.IsProp(sprite) || sight.IsOverhead(sprite) || sight.IsFurniture(sprite)) &&
+               sprite.scale < kSmallestProp * level.catScale) {
       faults.push_back(fmt::format("the {} is drawn too small to make out", tag));
+    }
+    const bool meaningful =
+        sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite) || sight.IsFurniture(sprite);
+    const Box stage{kStage.left / kPixelsPerUnit, kStage.right / kPixelsPerUnit, kStage.bottom / kPixelsPerUnit,
+                    kStage.top / kPixelsPerUnit};
+    if (meaningful && !stage.Holds(sprite.position)) {
+      faults.push_back(fmt::format("the {} is drawn off the stage, where nobody sees it", tag));
+    }
+    // The cats are in front of all but what they hold.
+    if (sprite.front && !sight.IsProp(sprite)) {
+      faults.push_back(fmt::format("the {} is drawn in front of the cats, where only what a cat holds may be", tag));
+    }
+    if (sight.IsSeat(sprite)) {
+      const auto cat = std::ranges::min_element(level.seats, {},
+                                                [&](const Seat& s) { return Distance(s.position, sprite.position); });
+      const double off = cat == level.seats.end() ? 0 : Distance(cat->position, sprite.position) * kPixelsPerUnit;
+      if (off > kSizeSlack && off < kSeatWidth * level.catScale / 3 * kPixelsPerUnit) {
+        faults.push_back(
+            fmt::format("the {} at [{}, {}] is drawn {:.0f} pixels off {}'s seat, and the game takes a "
+                        "seat to be where its cat sits",
+                        tag, sprite.position.x, sprite.position.y, off, cat->name));
+      }
     }
     if (sight.IsProp(sprite) && !sight.PlainlyPlaced(sprite)) {
       faults.push_back(fmt::format("the {} stands neither plainly on one seat nor clear of them all", tag));
@@ -356,31 +450,35 @@ void LevelCheck::CheckSizes(const Level& level, const Sight& sight, Faults& faul
 }
 
 void LevelCheck::CheckCovers(const Level& level, const Sight& sight, Faults& faults) const {
-  const auto landmark = [&](const Sprite& sprite) {
-    return sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite);
-  };
-  for (size_t over = 0; over < level.picture.size(); ++over) {
-    const Sprite& cover = level.picture[over];
-    const std::optional<Box> drawn = sight.DrawnBox(cover);
-    const std::optional<int> holder = cover.front ? sight.OwnerOf(cover) : std::nullopt;
-    std::vector<std::string> hidden;
-    for (size_t under = 0; drawn && under < level.picture.size(); ++under) {
-      const Sprite& below = level.picture[under];
-      if (under == over || !landmark(below) || !drawn->Holds(below.position)) continue;
-      if (DrawingOrder(sight, cover, over) <= DrawingOrder(sight, below, under)) continue;
-      // What a cat holds in front stands over its own seat.
-      if (holder && sight.IsSeat(below) &&
-          Distance(below.position, sight.At(*holder)) < kSeatWidth * level.catScale / 3) {
-        continue;
+  const std::vector<Layer> layers = Layers(level, sight);
+  // The covers of each thing that is hidden, by their names, and the things that those covers hide.
+  std::map<std::vector<std::string>, std::vector<std::string>> hidden;
+  for (const Layer& under : layers) {
+    if (!under.meaningful) continue;
+    std::vector<std::string> covers;
+    int covered = 0;
+    for (int i = 0; i < kSamples; ++i) {
+      for (int j = 0; j < kSamples; ++j) {
+        // Points across the middle of its box, clear of its margins.
+        const double across = (0.1 + 0.8 * i / (kSamples - 1));
+        const double up = (0.1 + 0.8 * j / (kSamples - 1));
+        const Point point{under.box.left + across * (under.box.right - under.box.left),
+                          under.box.bottom + up * (under.box.top - under.box.bottom)};
+        const auto over = std::ranges::find_if(layers, [&](const Layer& layer) {
+          return layer.order > under.order && layer.box.Holds(point) && !Belongs(layer, under);
+        });
+        if (over == layers.end()) continue;
+        ++covered;
+        if (std::ranges::count(covers, over->name) == 0) covers.push_back(over->name);
       }
-      if (std::ranges::count(hidden, TagOf(below)) == 0) hidden.push_back(TagOf(below));
     }
-    if (hidden.empty()) continue;
-    const std::string last = hidden.back();
-    hidden.pop_back();
-    const std::string all = hidden.empty() ? last : fmt::format("{} and the {}", fmt::join(hidden, ", the "), last);
-    faults.push_back(fmt::format("the {} is drawn over the {}, and hides {}", TagOf(cover), all,
-                                 hidden.empty() ? "it" : "them"));
+    std::vector<std::string>& things = hidden[covers];
+    if (covered >= kHiddenSamples && std::ranges::count(things, under.name) == 0) things.push_back(under.name);
+  }
+  for (const auto& [covers, things] : hidden) {
+    if (things.empty()) continue;
+    faults.push_back(fmt::format("{} {} drawn over {}, and hide{} {}", Listed(covers), covers.size() > 1 ? "are" : "is",
+                                 Listed(things), covers.size() > 1 ? "" : "s", things.size() > 1 ? "them" : "it"));
   }
 }
 
