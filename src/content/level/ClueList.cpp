@@ -18,6 +18,8 @@ namespace {
 constexpr Color kMidnight = Color::Hex(0x160D28);
 /// Shows on cream and on midnight alike.
 constexpr Color kRule = Color::Hex(0xB89B80, 0.35F);
+/// Blank, above and below a clue's words.
+constexpr float kRowMargin = 14;
 
 Node& MakeEraseGround(Node& row, std::string name, float alpha) {
   Node& ground =
@@ -47,7 +49,7 @@ void BuildClueRow(Node& root) {
   clue._layoutElement = root.Add<LayoutElement>();
   clue._layoutElement->SetMinSize({-1, 98});
   auto& column = root.Add<LinearLayoutGroup>(Axis::Vertical);
-  column.padding = {.left = 36, .top = 14, .right = 122, .bottom = 14};
+  column.padding = {.left = 36, .top = kRowMargin, .right = 122, .bottom = kRowMargin};
   column.controlWidth = column.controlHeight = column.expandWidth = column.expandHeight = true;
 
   clue._evenBg = MakeEraseGround(root, "EvenGround", 0.08F);
@@ -85,7 +87,9 @@ void AddCue(Node& table, ScrollView& list) {
   arrow.SetRotation(-90);
   kit::AddBob(arrow, 6, 1);
   sign.SetActive(false);
-  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::Notches, 0);
+  // A clue that is cut off only in its margin shows all its words, and a tap that brought on just that would seem to do
+  // nothing.
+  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::NextChildNoneCutBehind, kRowMargin);
 }
 
 /// The words that go with the first level's hand, in the room that its two clues leave.
