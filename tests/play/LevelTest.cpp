@@ -344,20 +344,19 @@ TEST_F(CrowdedLevelTest, EachTapOnMoreCluesBringsOnTheNextClueWholeAndCutsNoneAt
     std::vector<float> rests;
     while (Sees("MoreClues") && rests.size() < 20) {
       const std::string words = NextBeyond(ClueWords(), kDown);
-      ASSERT_FALSE(words.empty()) << "no words lie below, though the sign is up";
+      ASSERT_FALSE(words.empty()) << "no words lie below, though the sign is up after tap " << rests.size();
       const std::string next = words.substr(0, words.rfind('/'));
       TapOn("MoreClues/Tag");
       Wait(1);
       rests.push_back(Get("Clue 0").rect.y);
       EXPECT_LE(Beyond(Clues(), Get(next), kDown), kRounding) << next << " is not whole after tap " << rests.size();
-      // The end is where the list stops, whatever it cuts there.
-      if (Sees("MoreClues")) {
-        EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after tap " << rests.size();
-      }
+      EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after tap " << rests.size();
     }
     EXPECT_GT(rests.size(), 1U);
     EXPECT_FALSE(Sees("MoreClues")) << "with the end in view";
     EXPECT_EQ(NextBeyond(ClueWords(), kDown), "");
+    // The line under the last clue shows whole.
+    EXPECT_EQ(CutAt({"Clues/Viewport", Query("Rule").Under("Clues/Viewport")}, kDown), "");
 
     // Quick taps go as far as slow ones.
     Wheel(Get("Clues/Viewport").Center(), {0, 40});
@@ -366,6 +365,24 @@ TEST_F(CrowdedLevelTest, EachTapOnMoreCluesBringsOnTheNextClueWholeAndCutsNoneAt
     TapOn("MoreClues/Tag");
     Wait(1);
     EXPECT_NEAR(Get("Clue 0").rect.y, rests[1], kRounding);
+
+    // Flung to the end, and then pulled past it and let go, the list comes to rest where the taps left it.
+    const Rect view = Get("Clues/Viewport").rect;
+    const Vec2 low{view.Center().x, view.Max().y - 20};
+    const Vec2 high{view.Center().x, view.y + 20};
+    for (int flings = 0; flings < 3; ++flings) {
+      Drag(low, high);
+    }
+    Wait(3);
+    EXPECT_NEAR(Get("Clue 0").rect.y, rests.back(), kRounding) << "after the flings";
+    EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after the flings";
+    Press(low);
+    Slide(high);
+    Wait(0.5);
+    Release();
+    Wait(3);
+    EXPECT_NEAR(Get("Clue 0").rect.y, rests.back(), kRounding) << "after the pull";
+    EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after the pull";
   }
 }
 

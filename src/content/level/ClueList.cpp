@@ -1,6 +1,7 @@
 #include "content/level/ClueList.h"
 
 #include "content/kit/Kit.h"
+#include "content/level/EndOnARow.h"
 #include "content/level/ScrollCue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -54,7 +55,8 @@ void BuildClueRow(Node& root) {
 
   clue._evenBg = MakeEraseGround(root, "EvenGround", 0.08F);
   clue._oddBg = MakeEraseGround(root, "OddGround", 0.04F);
-  kit::IgnoreLayout(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
+  // Within the row, so that the end of the list, which may meet the last row's edge, never cuts it.
+  kit::IgnoreLayout(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(0, 3, 36)).GetNode());
 
   clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));
   clue._text->raycastTarget = true;
@@ -107,6 +109,7 @@ void AddClueList(Node& parent, const kit::Place& place, GameplayMenu& menu) {
   auto& column = list.content->Add<LinearLayoutGroup>(Axis::Vertical);
   column.padding = {.top = 10, .bottom = 10};
   column.controlWidth = column.controlHeight = column.expandWidth = true;
+  list.content->Add<EndOnARow>(list, column);
   AddCue(parent, list);
 
   menu._containerClueItems = list.content;
