@@ -158,28 +158,40 @@ class CrowdedLevelTest : public GameTest {
     return "";
   }
 
-  /// How far a card's face reaches past the bar's edge on that side (1 right, -1 left); no more than 0 when it is whole
-  /// there.
-  float Beyond(const DumpNode& face, float side) const {
-    const Rect view = Get("Bar/Cards/Viewport").rect;
-    return side > 0 ? face.rect.Max().x - view.Max().x : view.x - face.rect.x;
+  /// A list that scrolls, as the dump shows it: its view, and what it brings on whole.
+  struct Strip {
+    std::string view;
+    Query items;
+  };
+  static Strip Cards() { return {"Bar/Cards/Viewport", Query("Face").Under("Bar/Cards/Viewport")}; }
+  static Strip Clues() { return {"Clues/Viewport", Query::Component("ClueItem").Under("Clues/Viewport")}; }
+  /// The words of each clue, without the margins of its row.
+  static Strip ClueWords() { return {"Clues/Viewport", Query("Text").Under("Clues/Viewport")}; }
+
+  /// How far an item reaches past the view's edge on that side ({1, 0} right, {0, 1} bottom, as the dump's pixels go);
+  /// no more than 0 when it is whole there.
+  float Beyond(const Strip& strip, const DumpNode& item, Vec2 side) const {
+    const Rect view = Get(strip.view).rect;
+    return glm::dot(glm::max(side, 0.0F), item.rect.Max() - view.Max()) +
+           glm::dot(glm::max(-side, 0.0F), view.Min() - item.rect.Min());
   }
 
-  /// The card that is cut off or hidden at that edge, and nearest it: the one that a tap on its arrow is to bring on.
-  std::string NextCardBeyond(float side) const {
+  /// The item that is cut off or hidden at that edge, and nearest it: the one that a tap on its sign is to bring on.
+  std::string NextBeyond(const Strip& strip, Vec2 side) const {
     std::optional<DumpNode> nearest;
-    for (const DumpNode& face : FindAll(Query("Face").Under("Bar/Cards/Viewport"))) {
-      if (Beyond(face, side) > kRounding && (!nearest || Beyond(face, side) < Beyond(*nearest, side))) nearest = face;
+    for (const DumpNode& item : FindAll(strip.items)) {
+      const float beyond = Beyond(strip, item, side);
+      if (beyond > kRounding && (!nearest || beyond < Beyond(strip, *nearest, side))) nearest = item;
     }
     return nearest ? nearest->path : "";
   }
 
-  /// The first card that shows in part, but is cut off by the bar's edge on that side, if any.
-  std::string CardCutAt(float side) const {
-    const Rect view = Get("Bar/Cards/Viewport").rect;
-    for (const DumpNode& face : FindAll(Query("Face").Under("Bar/Cards/Viewport"))) {
-      const float shown = std::min(face.rect.Max().x, view.Max().x) - std::max(face.rect.x, view.x);
-      if (shown > kRounding && Beyond(face, side) > kRounding) return face.path;
+  /// The first item that shows in part, but is cut off by the view's edge on that side, if any.
+  std::string CutAt(const Strip& strip, Vec2 side) const {
+    const Rect view = Get(strip.view).rect;
+    for (const DumpNode& item : FindAll(strip.items)) {
+      const Vec2 shown = glm::min(item.rect.Max(), view.Max()) - glm::max(item.rect.Min(), view.Min());
+      if (glm::dot(glm::abs(side), shown) > kRounding && Beyond(strip, item, side) > kRounding) return item.path;
     }
     return "";
   }
@@ -274,8 +286,14 @@ TEST_F(LevelTest, CluesThatLieBelowAreSignposted) {
   EXPECT_FALSE(Get("Clues/Viewport").rect.Contains(Get("Clue 8").Center()));
   const Rect sign = Get("MoreClues").rect;
   for (const float depth : {4.0F, 56.0F, 120.0F}) {
-    Tap({sign.Center().x + 40, sign.y + depth});
-    WaitUntilGone("MoreClues", 1);
+    // A tap brings on a clue at a time, and a few lie below.
+    for (int taps = 0; taps < 5 && Sees("MoreClues"); ++taps) {
+      const float top = Get("Clue 0").rect.y;
+      Tap({sign.Center().x + 40, sign.y + depth});
+      Wait(1);
+      EXPECT_LT(Get("Clue 0").rect.y, top - 50) << "at " << depth << " below the sign's top";
+    }
+    EXPECT_FALSE(Sees("MoreClues"));
     EXPECT_TRUE(Get("Clues/Viewport").rect.Contains(Get("Clue 8").Center()));
     Wheel(Get("Clues").Center(), {0, 10});
     Wait(1);
@@ -303,17 +321,69 @@ TEST_F(CrowdedLevelTest, EachTapOnAnArrowBringsOnTheNextCardWholeAndCutsNoneAtTh
     for (const auto& [sign, side] : {std::pair{"MoreRight", 1.0F}, std::pair{"MoreLeft", -1.0F}}) {
       int taps = 0;
       for (; Sees(sign) && taps < 20; ++taps) {
-        const std::string next = NextCardBeyond(side);
+        const std::string next = NextBeyond(Cards(), {side, 0});
         ASSERT_FALSE(next.empty()) << "nothing lies beyond, though " << sign << " is up";
         TapOn(std::string(sign) + "/Arrow");
         Wait(1);
-        EXPECT_LE(Beyond(Get(next), side), kRounding)
+        EXPECT_LE(Beyond(Cards(), Get(next), {side, 0}), kRounding)
             << next << " is not whole after tap " << taps + 1 << " on " << sign;
-        EXPECT_EQ(CardCutAt(side), "") << "after tap " << taps + 1 << " on " << sign;
+        EXPECT_EQ(CutAt(Cards(), {side, 0}), "") << "after tap " << taps + 1 << " on " << sign;
       }
       EXPECT_GT(taps, 1) << sign;
       EXPECT_FALSE(Sees(sign)) << "with the end in view";
     }
+  }
+}
+
+TEST_F(CrowdedLevelTest, EachTapOnMoreCluesBringsOnTheNextClueWholeAndCutsNoneAtTheTop) {
+  constexpr int kMostClues = 100;
+  constexpr Vec2 kDown{0, 1};
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1080, 1920)}) {
+    SCOPED_TRACE(size.y);
+    Device().screen.size = size;
+    StartInLevel(kMostClues);
+    std::vector<float> rests;
+    while (Sees("MoreClues") && rests.size() < 20) {
+      const std::string words = NextBeyond(ClueWords(), kDown);
+      ASSERT_FALSE(words.empty()) << "no words lie below, though the sign is up after tap " << rests.size();
+      const std::string next = words.substr(0, words.rfind('/'));
+      TapOn("MoreClues/Tag");
+      Wait(1);
+      rests.push_back(Get("Clue 0").rect.y);
+      EXPECT_LE(Beyond(Clues(), Get(next), kDown), kRounding) << next << " is not whole after tap " << rests.size();
+      EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after tap " << rests.size();
+    }
+    EXPECT_GT(rests.size(), 1U);
+    EXPECT_FALSE(Sees("MoreClues")) << "with the end in view";
+    EXPECT_EQ(NextBeyond(ClueWords(), kDown), "");
+    // The line under the last clue shows whole.
+    EXPECT_EQ(CutAt({"Clues/Viewport", Query("Rule").Under("Clues/Viewport")}, kDown), "");
+
+    // Quick taps go as far as slow ones.
+    Wheel(Get("Clues/Viewport").Center(), {0, 40});
+    Wait(1);
+    TapOn("MoreClues/Tag");
+    TapOn("MoreClues/Tag");
+    Wait(1);
+    EXPECT_NEAR(Get("Clue 0").rect.y, rests[1], kRounding);
+
+    // Flung to the end, and then pulled past it and let go, the list comes to rest where the taps left it.
+    const Rect view = Get("Clues/Viewport").rect;
+    const Vec2 low{view.Center().x, view.Max().y - 20};
+    const Vec2 high{view.Center().x, view.y + 20};
+    for (int flings = 0; flings < 3; ++flings) {
+      Drag(low, high);
+    }
+    Wait(3);
+    EXPECT_NEAR(Get("Clue 0").rect.y, rests.back(), kRounding) << "after the flings";
+    EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after the flings";
+    Press(low);
+    Slide(high);
+    Wait(0.5);
+    Release();
+    Wait(3);
+    EXPECT_NEAR(Get("Clue 0").rect.y, rests.back(), kRounding) << "after the pull";
+    EXPECT_EQ(CutAt(Clues(), -kDown), "") << "after the pull";
   }
 }
 

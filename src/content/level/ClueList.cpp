@@ -1,6 +1,7 @@
 #include "content/level/ClueList.h"
 
 #include "content/kit/Kit.h"
+#include "content/level/EndOnARow.h"
 #include "content/level/ScrollCue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr Color kMidnight = Color::Hex(0x160D28);
 /// Shows on cream and on midnight alike.
 constexpr Color kRule = Color::Hex(0xB89B80, 0.35F);
+/// Blank, above and below a clue's words.
+constexpr float kRowMargin = 14;
 
 Node& MakeEraseGround(Node& row, std::string name, float alpha) {
   Node& ground =
@@ -47,12 +50,13 @@ void BuildClueRow(Node& root) {
   clue._layoutElement = root.Add<LayoutElement>();
   clue._layoutElement->SetMinSize({-1, 98});
   auto& column = root.Add<LinearLayoutGroup>(Axis::Vertical);
-  column.padding = {.left = 36, .top = 14, .right = 122, .bottom = 14};
+  column.padding = {.left = 36, .top = kRowMargin, .right = 122, .bottom = kRowMargin};
   column.controlWidth = column.controlHeight = column.expandWidth = column.expandHeight = true;
 
   clue._evenBg = MakeEraseGround(root, "EvenGround", 0.08F);
   clue._oddBg = MakeEraseGround(root, "OddGround", 0.04F);
-  kit::IgnoreLayout(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(-1.5F, 3, 36)).GetNode());
+  // Within the row, so that the end of the list, which may meet the last row's edge, never cuts it.
+  kit::IgnoreLayout(kit::MakeFlat(root, "Rule", kRule, kit::BottomBand(0, 3, 36)).GetNode());
 
   clue._text = kit::MakeText(root, "Text", "", kit::Wrapped(44, TextAlign::Left));
   clue._text->raycastTarget = true;
@@ -85,7 +89,9 @@ void AddCue(Node& table, ScrollView& list) {
   arrow.SetRotation(-90);
   kit::AddBob(arrow, 6, 1);
   sign.SetActive(false);
-  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::Notches, 0);
+  // A clue that is cut off only in its margin shows all its words, and a tap that brought on just that would seem to do
+  // nothing.
+  table.Add<ScrollCue>(list, Vec2(0, -1), sign, ScrollCue::Stride::NextChildNoneCutBehind, kRowMargin);
 }
 
 /// The words that go with the first level's hand, in the room that its two clues leave.
@@ -103,6 +109,7 @@ void AddClueList(Node& parent, const kit::Place& place, GameplayMenu& menu) {
   auto& column = list.content->Add<LinearLayoutGroup>(Axis::Vertical);
   column.padding = {.top = 10, .bottom = 10};
   column.controlWidth = column.controlHeight = column.expandWidth = true;
+  list.content->Add<EndOnARow>(list, column);
   AddCue(parent, list);
 
   menu._containerClueItems = list.content;

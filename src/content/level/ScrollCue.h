@@ -11,9 +11,9 @@ namespace content {
 /// which starts there still reaches the card beneath.
 class ScrollCue : public Component, public PressHandler {
  public:
-  /// How far a tap scrolls: a few of the wheel's notches, or on until the nearest of the content's children that is cut
-  /// off or hidden at that edge shows whole there.
-  enum class Stride { Notches, NextChild };
+  /// How far a tap scrolls: on until the nearest of the content's children that is cut off or hidden at that edge shows
+  /// whole there, or on from there to where a child starts at the edge behind, so that none is cut there either.
+  enum class Stride { NextChild, NextChildNoneCutBehind };
 
   /// `side` points at that edge, as {1, 0} does at the right one. A child that reaches past it by no more than `slack`,
   /// the blank margin round what it shows, is whole all the same.
@@ -24,7 +24,9 @@ class ScrollCue : public Component, public PressHandler {
 
  private:
   void LateTick() override;
-  float ToNextChild() const;
+  float HowFar() const;
+  const Node* NextChild(const Rect& sight) const;
+  float ToAStart(const Rect& sight, const Node& next, float whole) const;
 
   Ref<ScrollView> _view;
   Vec2 _side;

@@ -14,10 +14,10 @@ class LayoutGroup : public Component, public LayoutItem {
   Padding padding;
 
   virtual void Arrange(Axis axis) = 0;
-
- protected:
+  /// Whether a group places that child: it is active, and asks to be.
   static bool TakesPart(const Node& child);
 
+ protected:
   float PaddingOn(Axis axis) const;
   /// From the left or top edge to where something of that size starts.
   float StartOf(float size, Axis axis) const;
