@@ -71,8 +71,10 @@ TEST(LevelWords, AClueMustSayItsRule) {
       // Across an aisle, only the aisle's own words say "beside".
       {kAisle, "{0} sits beside {1}, for the warmth.", kBeside,
        R"(these words do not say ["rel", "beside", 0, 1], as "{0} sits beside {1}, on the same side of the aisle." would)"},
-      {"", "{0} is not further left than {1}.", R"(["not", ["rel", "furtherLeft", 0, 1]])",
-       R"(no kind of clue has a rule like ["not", ["rel", "furtherLeft", 0, 1]], so no words say it)"},
+      {"", "{0} is not just to the left of {1}.", R"(["not", ["rel", "justLeft", 0, 1]])",
+       R"(no kind of clue has a rule like ["not", ["rel", "justLeft", 0, 1]], so no words say it)"},
+      // A kind that is never dealt still gives words for a level written by hand.
+      {"", "{0} is not further left than {1}.", R"(["not", ["rel", "furtherLeft", 0, 1]])", nullptr},
       // Markup is refused before the words are read: it could hide a word, or show one that was never read.
       {"", "{0} is <alpha=#00>not<alpha=#FF> beside {1}, who sheds.", kBeside,
        R"("<alpha=#00>" is markup, and a clue may hold none but its cats' names)"},

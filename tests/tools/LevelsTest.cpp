@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -281,6 +283,18 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
   for (Sprite& piece : small.picture) piece.scale = 0.6;
   small.picture[kPopcorn].position = {-1.1, 0.65};
   EXPECT_THAT(_check.Check(small), IsEmpty());
+}
+
+// What the picture plainly shows is not in doubt: a seat right above another, in the next row, is in its column.
+TEST_F(LevelChecking, TakesPlainlyAlignedSeatsAsTheyAre) {
+  Level level = Shipped(12);
+  const auto id = [&](const std::string& name) { return std::ranges::find(level.seats, name, &Seat::name)->id; };
+  ASSERT_NEAR(level.Find(id("Nacho"))->position.x, level.Find(id("Ursula"))->position.x, 1e-9);
+  level.clues.push_back(
+      {fmt::format("{{{}}} is not further left than {{{}}}.", id("Nacho"), id("Ursula")),
+       {id("Nacho"), id("Ursula")},
+       {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "furtherLeft", {id("Nacho"), id("Ursula")}}}}});
+  EXPECT_THAT(_check.Check(level), IsEmpty());
 }
 
 // Where a measure lies near the line between one reading and another, the check reads it both ways or refuses it, so
