@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -11,37 +12,48 @@ namespace {
 
 /// Less than this apart is the same place, as it is to the cue that scrolls a row at a time.
 constexpr float kSamePlace = 1;
-/// Nearer than this, the foot is what it ought to be.
+/// Nearer than this, the padding is what it ought to be.
 constexpr float kSettled = 0.01F;
 
 }  // namespace
 
 void EndOnARow::LateTick() {
-  const float foot = Foot();
-  if (std::abs(foot - _column->padding.bottom) < kSettled) return;
+  const auto [head, foot] = Padding();
+  if (std::abs(head - _column->padding.top) < kSettled && std::abs(foot - _column->padding.bottom) < kSettled) return;
+  _column->padding.top = head;
   _column->padding.bottom = foot;
   _column->GetNode().MarkLayoutDirty();
 }
 
-// The column places its rows from its top, so each one's offsets are counted down from there. The foot moves none of
-// them, and so what this gives stays put once it has been laid out.
-float EndOnARow::Foot() const {
+// The column places its rows from its top, so each one's offsets are counted down from there. The rows' tops are taken
+// from the first row's, so that what this gives stays put once it has been laid out.
+std::pair<float, float> EndOnARow::Padding() const {
   const float sight = _view->Sight().height;
-  const auto& rows = _column->GetNode().Children();
-  float rowsEnd = 0;
-  for (const Node* row : rows) {
-    if (LayoutGroup::TakesPart(*row)) rowsEnd = std::max(rowsEnd, -row->OffsetMin().y);
-  }
-  if (rowsEnd + _usual <= sight) return _usual;
-
-  // Where the view shows the last row whole, and no further.
-  const float least = rowsEnd - sight;
-  float end = least < kSamePlace ? 0 : std::numeric_limits<float>::max();
-  for (const Node* row : rows) {
+  std::vector<float> tops;
+  float first = std::numeric_limits<float>::max();
+  float last = 0;
+  for (const Node* row : _column->GetNode().Children()) {
+    if (!LayoutGroup::TakesPart(*row)) continue;
     const float top = -row->OffsetMin().y - row->Size().y;
-    if (LayoutGroup::TakesPart(*row) && top > least - kSamePlace) end = std::min(end, top);
+    tops.push_back(top);
+    first = std::min(first, top);
+    last = std::max(last, -row->OffsetMin().y);
   }
-  return end < std::numeric_limits<float>::max() ? std::max(end - least, 0.0F) : _usual;
+  const float rows = tops.empty() ? 0 : last - first;
+  if (rows + _usualHead + _usualFoot <= sight) return {_usualHead, _usualFoot};
+  if (rows <= sight + kSamePlace) {
+    const float head = std::clamp(sight - rows, 0.0F, _usualHead);
+    return {head, std::max(sight - rows - head, 0.0F)};
+  }
+
+  // Where the view shows the last row whole, and no further, with the usual head.
+  const float least = _usualHead + rows - sight;
+  float end = std::numeric_limits<float>::max();
+  for (const float top : tops) {
+    const float at = _usualHead + top - first;
+    if (at > least - kSamePlace) end = std::min(end, at);
+  }
+  return {_usualHead, end < std::numeric_limits<float>::max() ? std::max(end - least, 0.0F) : _usualFoot};
 }
 
 }  // namespace content
