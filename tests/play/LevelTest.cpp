@@ -387,6 +387,25 @@ TEST_F(CrowdedLevelTest, EachTapOnMoreCluesBringsOnTheNextClueWholeAndCutsNoneAt
   }
 }
 
+using LongClueListTest = CrowdedLevelTest;
+
+// A list that shows every clue does not scroll, not even by a sliver that cuts the last clue's rule; one that scrolls
+// says so with its sign.
+TEST_F(LongClueListTest, FitsWholeOrSaysThatMoreClues) {
+  constexpr Vec2 kDown{0, 1};
+  for (const Vec2 size : {Vec2(1080, 2340), Vec2(1080, 1920)}) {
+    Device().screen.size = size;
+    for (int level = 1; level <= 100; ++level) {
+      SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(size.y));
+      StartInLevel(level);
+      EXPECT_EQ(Sees("Clues/Track"), Sees("MoreClues"));
+      if (!Sees("MoreClues")) {
+        EXPECT_EQ(CutAt({"Clues/Viewport", Query("Rule").Under("Clues/Viewport")}, kDown), "");
+      }
+    }
+  }
+}
+
 TEST_F(LevelTest, APropOnASeatIsHeldOverItsCatAndUnderTheHint) {
   std::string room = kRoom;
   room.replace(room.find(R"("picture": [])"), 14, R"("picture": [
