@@ -49,10 +49,9 @@ class Levels : public testing::Test {
 using LevelChecking = Levels;
 using LongLevelGenerator = Levels;
 
-// Two pairs of cats in two rows. No clue strikes out a whole row by itself: only supposing that Miso sits in front
-// shows that Tofu would too.
-constexpr const char* kHardLevel = R"({
-  "place": "sunroom", "hard": true, "catScale": 0.8,
+// Two pairs of cats in two rows, and which pair is at the back.
+constexpr const char* kRows = R"({
+  "place": "sunroom", "hard": false, "catScale": 0.8,
   "seats": [
     {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-1, 1], "tags": ["cushion", "back"]},
     {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1, 1], "tags": ["cushion", "back"]},
@@ -63,7 +62,7 @@ constexpr const char* kHardLevel = R"({
   "clues": [
     {"text": "{7} sits just to the left of {1}, in the same row.", "args": [7, 1], "rule": ["rel", "justLeft", 7, 1]},
     {"text": "{2} sits just to the left of {3}, in the same row.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
-    {"text": "Either {7} or {1} sits in the top row.", "args": [7, 1], "rule": ["any", ["at", 7, "back"], ["at", 1, "back"]]}],
+    {"text": "{7} is already asleep in the top row.", "args": [7], "rule": ["at", 7, "back"]}],
   "picture": [
     {"art": "Art/Places/sunroom/cushion", "position": [-1, 1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1], "scale": 0.8},
     {"art": "Art/Places/sunroom/cushion", "position": [-1, -1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1], "scale": 0.8},
@@ -119,11 +118,13 @@ Clue MisoAt(const std::string& tag) {
 }
 
 TEST_F(LevelChecking, AcceptsAFairLevel) {
-  Level level = ParseLevel(kHardLevel);
-  EXPECT_THAT(_check.Check(level), IsEmpty());
-  level.hard = false;
-  level.clues.back() = MisoAt("back");
-  EXPECT_THAT(_check.Check(ParseLevel(FormatLevel(level))), IsEmpty());
+  EXPECT_THAT(_check.Check(ParseLevel(kRows)), IsEmpty());
+  EXPECT_THAT(_check.Check(ParseLevel(FormatLevel(ParseLevel(kRows)))), IsEmpty());
+  // A hard one needs its supposing.
+  Level hard = Shipped(ReadHardLevels(Assets()).front());
+  EXPECT_THAT(_check.Check(hard), IsEmpty());
+  hard.hard = false;
+  EXPECT_THAT(_check.Check(hard), ElementsAre("a guess is needed"));
 }
 
 TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
@@ -133,8 +134,7 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
        "on 1)",
        [](Level& l) { l.clues.pop_back(); }},
       {"where they do not belong: (Miso on 2,", [](Level& l) { l.clues.back() = MisoAt("front"); }},
-      {"a guess is needed", [](Level& l) { l.hard = false; }},
-      {"marked hard, but needs no supposing", [](Level& l) { l.clues.push_back(MisoAt("back")); }},
+      {"marked hard, but needs no supposing", [](Level& l) { l.hard = true; }},
       {"ID 7 is repeated", [](Level& l) { l.seats[1].id = 7; }},
       {"no cat has a card", [](Level& l) { std::ranges::for_each(l.seats, [](Seat& seat) { seat.given = true; }); }},
       {"Bean is in no clue's args", [](Level& l) { l.clues.erase(l.clues.begin() + 1); }},
@@ -147,7 +147,7 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
        [](Level& l) {
          l.clues[0].text += " How that came about is a very long story, and there is no room for it here.";
        }},
-      {"unknown tag \"lamp\"", [](Level& l) { l.clues[2].rule.parts[1].name = "lamp"; }},
+      {"unknown tag \"lamp\"", [](Level& l) { l.clues[2].rule.name = "lamp"; }},
       {"unknown relation \"beside\"", [](Level& l) { l.clues[0].rule.name = "beside"; }},
       {"relation \"justLeft\" names an unknown seat", [](Level& l) { l.relations["justLeft"].emplace_back(1, 5); }},
       {"unknown skin \"cat0_6\"", [](Level& l) { l.seats[1].colorID = 6; }},
@@ -155,8 +155,15 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       {"unknown art", [](Level& l) { l.picture.push_back({"Art/Places/sunroom/piano"}); }},
       {"\"Marmalade\" does not fit a card", [](Level& l) { l.seats[0].name = "Marmalade"; }},
       {"Miso and Milo are too alike", [](Level& l) { l.seats[1].name = "Milo"; }},
-      // A small l looks like a capital I.
-      {"the name \"lvy\" is not a capital and small letters", [](Level& l) { l.seats[1].name = "lvy"; }},
+      // A small l looks like a capital I, and a name that is a word reads as one.
+      {"the name \"lvy\" is none of the cast's", [](Level& l) { l.seats[1].name = "lvy"; }},
+      {"the name \"Nobody\" is none of the cast's", [](Level& l) { l.seats[1].name = "Nobody"; }},
+      // A player reads "either ... or" as one of them.
+      {"clue \"Either {7} or {1} sits in the top row.\": more than one of its \"or\" holds",
+       [](Level& l) {
+         l.clues[2] = {"Either {7} or {1} sits in the top row.", {7, 1},
+                       {.op = Rule::Op::Any, .parts = {{Rule::Op::At, "back", {7}}, {Rule::Op::At, "back", {1}}}}};
+       }},
       {"Tofu and Bean are too alike", [](Level& l) { l.seats[2].colorID = 0; }},
       {"Miso and Tofu overlap", [](Level& l) { l.seats[1].position.x = -0.5; }},
       // Far enough apart for the cats, but not for the upper one's label.
@@ -164,7 +171,7 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       {"Olive is partly off the stage", [](Level& l) { l.seats[3].position.y = -1.7; }},
   };
   for (const auto& [fault, damage] : cases) {
-    Level level = ParseLevel(kHardLevel);
+    Level level = ParseLevel(kRows);
     damage(level);
     EXPECT_THAT(_check.Check(level), Contains(HasSubstr(fault)));
   }
@@ -398,7 +405,7 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
   }
 
   // Across needs a table between.
-  Level rows = ParseLevel(kHardLevel);
+  Level rows = ParseLevel(kRows);
   rows.relations["facing"] = {{7, 2}, {2, 7}};
   EXPECT_THAT(
       _check.Check(rows),
@@ -516,9 +523,9 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
 
 TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {
   EXPECT_THAT(_check.CheckFile(kLevelCount + 1), ElementsAre(StartsWith("Level 101: cannot read")));
-  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"any\"", "\"some\"")));
-  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"justLeft\", 7, 1", "\"justLeft\", 7")));
-  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kHardLevel, "\"ID\": 7,", "")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "[\"at\", 7", "[\"some\", 7")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"justLeft\", 7, 1", "\"justLeft\", 7")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"ID\": 7,", "")));
 }
 
 TEST_F(Levels, AllAreFair) {
@@ -625,7 +632,7 @@ TEST_F(Levels, FromTheTwentiethOnHardOnesTakeMoreThanReadingTwoCluesTogether) {
     for (const Clue& clue : level.clues) rules.push_back(clue.rule);
     return SolvesByPairs(Board(level), rules);
   };
-  EXPECT_TRUE(yields(ParseLevel(kHardLevel)));
+  EXPECT_TRUE(yields(ParseLevel(kRows)));
   ForEachLevel(20, [&](const Level& level) { EXPECT_FALSE(level.hard && yields(level)); });
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "levels/check/LevelFile.h"
+#include "levels/check/Material.h"
 #include "levels/check/Readings.h"
 #include "levels/check/Solver.h"
 
@@ -119,12 +120,6 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
-// Such as "Miso": a capital and small letters. Any other letter may look like one of them, as l and I do.
-bool PlainName(const std::string& name) {
-  return name.front() >= 'A' && name.front() <= 'Z' &&
-         std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
 
 std::set<int> CatsInBraces(const std::string& text) {
@@ -180,6 +175,16 @@ std::string Describe(const Level& level, const Board& board, const std::vector<i
   return fmt::format("({})", fmt::join(places, ", "));
 }
 
+// A player reads "either ... or" as one of the two and not both, so in the seating just one may hold.
+void CheckEitherOr(const Board& board, const Clue& clue, const Rule& rule, Faults& faults) {
+  if (rule.op == Rule::Op::Not) return;
+  for (const Rule& part : rule.parts) CheckEitherOr(board, clue, part, faults);
+  const auto holds = [&](const Rule& part) { return board.HoldsWhenSolved(part); };
+  if (rule.op == Rule::Op::Any && std::ranges::count_if(rule.parts, holds) > 1) {
+    faults.push_back(fmt::format("clue \"{}\": more than one of its \"or\" holds, where a player takes just one", clue.text));
+  }
+}
+
 Faults CheckLogic(const Level& level) {
   const Board board(level);
   const std::vector<Constraint> constraints = board.Compile(level.clues);
@@ -190,6 +195,9 @@ Faults CheckLogic(const Level& level) {
   const std::string first = Describe(level, board, seatings.front());
   if (seatings.size() > 1) return {"several solutions: " + first + " and " + Describe(level, board, seatings[1])};
   if (!std::ranges::is_sorted(seatings.front())) return {"the clues seat cats where they do not belong: " + first};
+  Faults faults;
+  for (const Clue& clue : level.clues) CheckEitherOr(board, clue, clue.rule, faults);
+  if (!faults.empty()) return faults;
   if (!Solves(board, clues, level.hard)) return {"a guess is needed"};
   if (level.hard && Solves(board, clues, false)) return {"it is marked hard, but needs no supposing"};
   return {};
@@ -302,7 +310,9 @@ LevelCheck::LevelCheck(std::string assets, const std::string& data, const Letter
       _lettering(lettering),
       _skins(ReadSkins(_assets)),
       _sceneries(ReadSceneries(data, _assets)),
-      _wording(data) {}
+      _wording(data) {
+  for (const Seat& cat : Material::Read(data).cast) _cast.insert(cat.name);
+}
 
 Faults LevelCheck::CheckFile(int number) const {
   Faults faults;
@@ -346,9 +356,9 @@ void LevelCheck::CheckCast(const Level& level, Faults& faults) const {
     }
     if (seat->name.empty() || seat->name.size() > kMaxNameLength) {
       faults.push_back(fmt::format("the name \"{}\" does not fit a card", seat->name));
-    } else if (!PlainName(seat->name)) {
-      faults.push_back(
-          fmt::format("the name \"{}\" is not a capital and small letters, which no card confuses", seat->name));
+    } else if (!_cast.contains(seat->name)) {
+      // Only the cast's names are known to read as names: "Nobody sits beside Pepper" would not.
+      faults.push_back(fmt::format("the name \"{}\" is none of the cast's", seat->name));
     }
     for (auto other = level.seats.begin(); other != seat; ++other) {
       if (EasilyConfused(*other, *seat)) {

@@ -38,6 +38,7 @@ class LevelCheck {
   std::string _assets;
   const Lettering& _lettering;
   std::set<std::string> _skins;
+  std::set<std::string> _cast;  ///< The names of the cats in the cast.
   Sceneries _sceneries;
   Wording _wording;
 };
