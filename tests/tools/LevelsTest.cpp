@@ -12,6 +12,7 @@
 
 #include "levels/check/LevelCheck.h"
 #include "levels/check/LevelFile.h"
+#include "levels/check/Sight.h"
 #include "levels/check/Walkthrough.h"
 #include "levels/generator/Generator.h"
 #include "support/Process.h"
@@ -161,7 +162,8 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       // A player reads "either ... or" as one of them.
       {"clue \"Either {7} or {1} sits in the top row.\": more than one of its \"or\" holds",
        [](Level& l) {
-         l.clues[2] = {"Either {7} or {1} sits in the top row.", {7, 1},
+         l.clues[2] = {"Either {7} or {1} sits in the top row.",
+                       {7, 1},
                        {.op = Rule::Op::Any, .parts = {{Rule::Op::At, "back", {7}}, {Rule::Op::At, "back", {1}}}}};
        }},
       {"Tofu and Bean are too alike", [](Level& l) { l.seats[2].colorID = 0; }},
@@ -192,11 +194,11 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
        [&](Level& l) {
          movePopcorn(l, {-0.75, 0.4}, true);
        }},
-      {"the popcorn may be taken for a seat of its own",
+      {"the popcorn at [-1.75, 0.5] may be taken for a seat of its own",
        [&](Level& l) {
          movePopcorn(l, {-1.75, 0.5}, false);
        }},
-      {"the popcorn may be taken for a seat of its own",
+      {"the popcorn at [-1.41, 0.32] may be taken for a seat of its own",
        [&](Level& l) {
          movePopcorn(l, {-1.41, 0.32}, false);
        }},
@@ -238,23 +240,25 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
 TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
   constexpr int kProjector = 0, kTofusArmchair = 2, kOlivesBeanbag = 4, kPopcorn = 5;
   const std::pair<const char*, std::function<void(Level&)>> cases[] = {
-      {"the popcorn is drawn at a scale of 0, where nothing shows", [](Level& l) { l.picture[kPopcorn].scale = 0; }},
-      {"the popcorn is drawn too small to make out", [](Level& l) { l.picture[kPopcorn].scale = 0.3; }},
-      {"the armchair is drawn at a scale of 0, where nothing shows",
+      {"the popcorn at [-1.41, 0.32] is drawn at a scale of 0, where nothing shows",
+       [](Level& l) { l.picture[kPopcorn].scale = 0; }},
+      {"the popcorn at [-1.41, 0.32] is drawn at a scale of 0.3, too small to make out",
+       [](Level& l) { l.picture[kPopcorn].scale = 0.3; }},
+      {"the armchair at [0, 0.5] is drawn at a scale of 0, where nothing shows",
        [](Level& l) { l.picture[kTofusArmchair].scale = 0; }},
       {"the armchair at [0, 0.5] is drawn 290 by 310 pixels, not the 232 by 248 of a seat at this cat scale",
        [](Level& l) { l.picture[kTofusArmchair].scale = 1; }},
       // Four times its size, it stands over Tofu's seat as well.
-      {"the popcorn stands neither plainly on one seat nor clear of them all",
+      {"the popcorn at [-1.41, 0.32] stands neither plainly on one seat nor clear of them all",
        [](Level& l) { l.picture[kPopcorn].scale = 4; }},
       // One pixel beyond the edge of Miso's seat.
-      {"the popcorn stands neither plainly on one seat nor clear of them all",
+      {"the popcorn at [-1.7, 0.32] stands neither plainly on one seat nor clear of them all",
        [](Level& l) { l.picture[kPopcorn].position.x = -1.2 - 116.0 / kPixelsPerUnit - 1 / kPixelsPerUnit; }},
       // Drawn wide, the projector spans the whole row.
       {"which seat is right under the projector is in doubt", [](Level& l) { l.picture[kProjector].scale = 3; }},
       {"the backdrop is drawn over the projector, the armchair, the throne and the beanbag, and hides them",
        [](Level& l) { l.picture.push_back({"Art/Places/cinema/backdrop"}); }},
-      {"the projector is drawn in front of the cats, where only what a cat holds may be",
+      {"the projector at [0, 1.6] is drawn in front of the cats, where only what a cat holds may be",
        [](Level& l) { l.picture[kProjector].front = true; }},
       // Four pieces that meet on its middle hide it as well as one.
       {"the backdrop is drawn over the projector, and hides it",
@@ -263,9 +267,10 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
            for (const double y : {-0.44, 0.44}) l.picture.push_back({"Art/Places/cinema/backdrop", {x, 1.6 + y}, 0.2});
          }
        }},
-      {"the projector is drawn off the stage, where nobody sees it",
+      {"the projector at [0, 9] is drawn off the stage, where nobody sees it",
        [](Level& l) { l.picture[kProjector].position.y = 9; }},
-      {"the projector is drawn too small to make out", [](Level& l) { l.picture[kProjector].scale = 0.1; }},
+      {"the projector at [0, 1.6] is drawn at a scale of 0.1, too small to make out",
+       [](Level& l) { l.picture[kProjector].scale = 0.1; }},
       {"the beanbag at [0.72, -1] is drawn 5 pixels off Olive's seat, and the game takes a seat to be where its cat "
        "sits",
        [](Level& l) { l.picture[kOlivesBeanbag].position.x = 0.72; }},
@@ -302,6 +307,49 @@ TEST_F(LevelChecking, TakesPlainlyAlignedSeatsAsTheyAre) {
        {id("Nacho"), id("Ursula")},
        {.op = Rule::Op::Not, .parts = {{Rule::Op::Rel, "furtherLeft", {id("Nacho"), id("Ursula")}}}}});
   EXPECT_THAT(_check.Check(level), IsEmpty());
+}
+
+// Rows are named by what the picture draws: the floors of a house, the rows either side of a table, the boats.
+TEST_F(LevelChecking, NamesRowsByWhatThePictureDraws) {
+  const Sceneries sceneries = ReadSceneries(LEVELS_DATA_DIR, Assets());
+  const auto drop = [](Level& level, const std::function<bool(const Seat&)>& gone) {
+    for (const Seat& seat : level.seats) {
+      if (!gone(seat)) continue;
+      std::erase_if(level.picture, [&](const Sprite& s) { return Distance(s.position, seat.position) < 0.01; });
+    }
+    std::erase_if(level.seats, gone);
+  };
+
+  // With nobody on the middle floor, the ground floor is still the ground floor, and two floors up is not one.
+  Level house = Shipped(46);
+  const Sight whole(house, sceneries.at("townhouse"));
+  const std::set<int> middle = whole.SeatsWith("middle");
+  ASSERT_FALSE(middle.empty());
+  const std::set<int> ground = whole.SeatsWith("ground");
+  drop(house, [&](const Seat& seat) { return middle.contains(seat.id); });
+  const Sight parted(house, sceneries.at("townhouse"));
+  EXPECT_EQ(parted.SeatsWith("ground"), ground);
+  EXPECT_THAT(parted.SeatsWith("middle"), IsEmpty());
+  EXPECT_THAT(*parted.Relation("above"), IsEmpty());
+  EXPECT_THAT(parted.Doubts(), IsEmpty());
+
+  // A table above both rows has no row above it, and none below it either, as the player sees.
+  Level picnic = Shipped(6);
+  const std::string place = picnic.place;
+  std::ranges::find_if(picnic.picture, [](const Sprite& s) { return TagOf(s) == "long-table"; })->position.y = 1.9;
+  const Sight above(picnic, sceneries.at(place));
+  EXPECT_THAT(above.SeatsWith("far"), IsEmpty());
+  EXPECT_THAT(above.SeatsWith("near"), IsEmpty());
+
+  // A row sits in one boat, and a boat holds one row.
+  Level lake = Shipped(5);
+  Sprite& boat = *std::ranges::find_if(lake.picture, [](const Sprite& s) { return TagOf(s) == "boat-for-3"; });
+  boat.scale /= 2;
+  EXPECT_THAT(Sight(lake, sceneries.at("lake")).Doubts(), Contains(testing::EndsWith(" sits in no boat")));
+  boat.scale *= 2;
+  // Drawn so deep that it reaches the other row too.
+  boat.scale *= 7;
+  EXPECT_THAT(Sight(lake, sceneries.at("lake")).Doubts(), Contains(testing::EndsWith(" sits in more than one boat")));
 }
 
 // Where a measure lies near the line between one reading and another, the check reads it both ways or refuses it, so
@@ -391,7 +439,8 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
          l.seats[1].position.y = l.picture[2].position.y = 0.7;
          l.seats[2].position.y = l.picture[3].position.y = 0.9;
        }},
-      {{"the popcorn is drawn behind Miso, where it hardly shows"}, [](Level& l) { l.picture.back().front = false; }},
+      {{"the popcorn at [-1.41, 0.32] is drawn behind Miso, where it hardly shows"},
+       [](Level& l) { l.picture.back().front = false; }},
       {{"the art \"Art/Places/bus/suitcase\" is not of this place"},
        [](Level& l) {
          l.picture.push_back({"Art/Places/bus/suitcase", {0, -1}});
@@ -503,8 +552,9 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
     EXPECT_THAT(fault, testing::ContainsRegex("^Level (5|12|20|27|30|40|68): "));
   }
   EXPECT_THAT(errors, HasSubstr("Level 30: the backdrop is drawn over the "));
-  EXPECT_THAT(errors,
-              testing::ContainsRegex("Level 40: the [a-z-]+ stands neither plainly on one seat nor clear of them"));
+  EXPECT_THAT(errors, testing::ContainsRegex(
+                          "Level 40: the [a-z-]+ at \\[[-0-9.]+, [-0-9.]+\\] stands neither plainly on one seat nor "
+                          "clear of them"));
   EXPECT_THAT(errors, testing::ContainsRegex("Level 5: the art \"Art/Places/lake/../sunroom/[a-z-]+\" is not of this "
                                              "place"));
   EXPECT_THAT(errors, testing::ContainsRegex("Level 20: the file says that (Bean|Quince) .*, which the picture does "

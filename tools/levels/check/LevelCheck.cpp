@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -66,8 +67,6 @@ struct Layer {
 // Sampled across the middle of a thing, this many points of kSamples squared covered hide it.
 constexpr int kSamples = 5;
 constexpr int kHiddenSamples = 10;
-// How far from its centre, in pixels at a scale of 1, a thing overhead keeps but for its cord or pole.
-constexpr double kOverheadCore = 120;
 
 std::vector<Layer> Layers(const Level& level, const Sight& sight) {
   std::vector<Layer> layers;
@@ -76,24 +75,12 @@ std::vector<Layer> Layers(const Level& level, const Sight& sight) {
     const std::optional<Box> box = sight.DrawnBox(sprite);
     if (!box) continue;
     std::optional<int> seat = sprite.front ? sight.OwnerOf(sprite) : std::nullopt;
-    if (sight.IsSeat(sprite)) {
-      const auto at = std::ranges::find_if(level.seats, [&](const Seat& s) {
-        return Distance(s.position, sprite.position) < kSeatWidth * level.catScale / 3;
-      });
-      if (at != level.seats.end()) seat = at->id;
-    }
+    if (sight.IsSeat(sprite)) seat = sight.CatOn(sprite);
     const auto order = !sprite.front ? std::tuple(0, 0.0, 0, index)
                        : seat        ? std::tuple(1, -sight.At(*seat).y, 1, index)
                                      : std::tuple(2, 0.0, 0, index);
     const bool furniture = sight.IsFurniture(sprite);
-    // A thing overhead shows within its core, and hangs by a cord or stands on a pole beyond it.
-    const double core = kOverheadCore * sprite.scale / kPixelsPerUnit;
-    const Box shown =
-        !sight.IsOverhead(sprite)
-            ? *box
-            : Box{std::max(box->left, sprite.position.x - core), std::min(box->right, sprite.position.x + core),
-                  std::max(box->bottom, sprite.position.y - core), std::min(box->top, sprite.position.y + core)};
-    layers.push_back({"the " + TagOf(sprite), shown, order, seat,
+    layers.push_back({"the " + TagOf(sprite), *sight.ShownBox(sprite), order, seat,
                       furniture || sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite),
                       sight.IsSeat(sprite), furniture});
   }
@@ -118,6 +105,12 @@ std::string Listed(const std::vector<std::string>& names) {
   std::string text;
   for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return text;
+}
+
+// "the lamp at [0.9, 1.25]": which of the pieces of one art a message means.
+std::string Piece(const Sprite& sprite) {
+  const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
+  return fmt::format("the {} at [{}, {}]", TagOf(sprite), rounded(sprite.position.x), rounded(sprite.position.y));
 }
 
 std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
@@ -181,7 +174,8 @@ void CheckEitherOr(const Board& board, const Clue& clue, const Rule& rule, Fault
   for (const Rule& part : rule.parts) CheckEitherOr(board, clue, part, faults);
   const auto holds = [&](const Rule& part) { return board.HoldsWhenSolved(part); };
   if (rule.op == Rule::Op::Any && std::ranges::count_if(rule.parts, holds) > 1) {
-    faults.push_back(fmt::format("clue \"{}\": more than one of its \"or\" holds, where a player takes just one", clue.text));
+    faults.push_back(
+        fmt::format("clue \"{}\": more than one of its \"or\" holds, where a player takes just one", clue.text));
   }
 }
 
@@ -413,48 +407,47 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
 
 void LevelCheck::CheckSizes(const Level& level, const Sight& sight, Faults& faults) const {
   const Point seat{kSeatWidth * level.catScale * kPixelsPerUnit, kSeatHeight * level.catScale * kPixelsPerUnit};
+  const Box stage{kStage.left / kPixelsPerUnit, kStage.right / kPixelsPerUnit, kStage.bottom / kPixelsPerUnit,
+                  kStage.top / kPixelsPerUnit};
   for (const Sprite& sprite : level.picture) {
     const std::optional<Box> drawn = sight.DrawnBox(sprite);
     if (!drawn) continue;
     const Point size{(drawn->right - drawn->left) * kPixelsPerUnit, (drawn->top - drawn->bottom) * kPixelsPerUnit};
-    const std::string tag = TagOf(sprite);
+    const std::string piece = Piece(sprite);
+    const bool atASeat = sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite);
     if (sprite.scale <= 0) {
-      faults.push_back(fmt::format("the {} is drawn at a scale of {}, where nothing shows", tag, sprite.scale));
+      faults.push_back(fmt::format("{} is drawn at a scale of {}, where nothing shows", piece, sprite.scale));
     } else if (sight.IsSeat(sprite) &&
                (std::abs(size.x - seat.x) > kSizeSlack || std::abs(size.y - seat.y) > kSizeSlack)) {
       // A cat is drawn at the cat scale, and the game looks for a seat's prop within a seat of that size.
       faults.push_back(
-          fmt::format("the {} at [{}, {}] is drawn {:.0f} by {:.0f} pixels, not the {:.0f} by {:.0f} of a "
-                      "seat at this cat scale",
-                      tag, sprite.position.x, sprite.position.y, size.x, size.y, seat.x, seat.y));
-    } else if ((sight.IsProp(sprite) || sight.IsOverhead(sprite) || sight.IsFurniture(sprite)) &&
+          fmt::format("{} is drawn {:.0f} by {:.0f} pixels, not the {:.0f} by {:.0f} of a seat at this "
+                      "cat scale",
+                      piece, size.x, size.y, seat.x, seat.y));
+    } else if ((atASeat || sight.IsFurniture(sprite)) && !sight.IsSeat(sprite) &&
                sprite.scale < kSmallestProp * level.catScale) {
-      faults.push_back(fmt::format("the {} is drawn too small to make out", tag));
+      faults.push_back(fmt::format("{} is drawn at a scale of {}, too small to make out", piece, sprite.scale));
     }
-    const bool meaningful =
-        sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite) || sight.IsFurniture(sprite);
-    const Box stage{kStage.left / kPixelsPerUnit, kStage.right / kPixelsPerUnit, kStage.bottom / kPixelsPerUnit,
-                    kStage.top / kPixelsPerUnit};
-    if (meaningful && !stage.Holds(sprite.position)) {
-      faults.push_back(fmt::format("the {} is drawn off the stage, where nobody sees it", tag));
+    // Furniture may reach beyond the stage, as an aisle does; what stands at a seat may not.
+    if ((atASeat || sight.IsFurniture(sprite)) &&
+        (!stage.Holds(sprite.position) || (atASeat && !stage.Contains(*sight.ShownBox(sprite))))) {
+      faults.push_back(fmt::format("{} is drawn off the stage, where nobody sees it", piece));
     }
     // The cats are in front of all but what they hold.
     if (sprite.front && !sight.IsProp(sprite)) {
-      faults.push_back(fmt::format("the {} is drawn in front of the cats, where only what a cat holds may be", tag));
+      faults.push_back(fmt::format("{} is drawn in front of the cats, where only what a cat holds may be", piece));
     }
-    if (sight.IsSeat(sprite)) {
-      const auto cat = std::ranges::min_element(level.seats, {},
-                                                [&](const Seat& s) { return Distance(s.position, sprite.position); });
-      const double off = cat == level.seats.end() ? 0 : Distance(cat->position, sprite.position) * kPixelsPerUnit;
-      if (off > kSizeSlack && off < kSeatWidth * level.catScale / 3 * kPixelsPerUnit) {
+    if (const std::optional<int> cat = sight.IsSeat(sprite) ? sight.CatOn(sprite) : std::nullopt) {
+      const double off = Distance(sight.At(*cat), sprite.position) * kPixelsPerUnit;
+      if (off > kSizeSlack) {
         faults.push_back(
-            fmt::format("the {} at [{}, {}] is drawn {:.0f} pixels off {}'s seat, and the game takes a "
-                        "seat to be where its cat sits",
-                        tag, sprite.position.x, sprite.position.y, off, cat->name));
+            fmt::format("{} is drawn {:.0f} pixels off {}'s seat, and the game takes a seat to be where "
+                        "its cat sits",
+                        piece, off, level.Find(*cat)->name));
       }
     }
     if (sight.IsProp(sprite) && !sight.PlainlyPlaced(sprite)) {
-      faults.push_back(fmt::format("the {} stands neither plainly on one seat nor clear of them all", tag));
+      faults.push_back(fmt::format("{} stands neither plainly on one seat nor clear of them all", piece));
     }
   }
 }
@@ -467,6 +460,7 @@ void LevelCheck::CheckCovers(const Level& level, const Sight& sight, Faults& fau
     if (!under.meaningful) continue;
     std::vector<std::string> covers;
     int covered = 0;
+    bool middle = false;
     for (int i = 0; i < kSamples; ++i) {
       for (int j = 0; j < kSamples; ++j) {
         // Points across the middle of its box, clear of its margins.
@@ -479,11 +473,15 @@ void LevelCheck::CheckCovers(const Level& level, const Sight& sight, Faults& fau
         });
         if (over == layers.end()) continue;
         ++covered;
+        middle |= i == kSamples / 2 && j == kSamples / 2;
         if (std::ranges::count(covers, over->name) == 0) covers.push_back(over->name);
       }
     }
     std::vector<std::string>& things = hidden[covers];
-    if (covered >= kHiddenSamples && std::ranges::count(things, under.name) == 0) things.push_back(under.name);
+    // Its middle shows what it is; most of it, that it is there.
+    if ((middle || covered >= kHiddenSamples) && std::ranges::count(things, under.name) == 0) {
+      things.push_back(under.name);
+    }
   }
   for (const auto& [covers, things] : hidden) {
     if (things.empty()) continue;
@@ -505,12 +503,12 @@ void LevelCheck::CheckScenery(const Level& level, const Sight& sight, Faults& fa
   for (const Sprite& sprite : level.picture) {
     const std::optional<int> owner = sight.OwnerOf(sprite);
     if (sight.IsRoomy(sprite) && (!sprite.front || !owner)) {
-      faults.push_back(fmt::format("the {} may be taken for a seat of its own", TagOf(sprite)));
+      faults.push_back(fmt::format("{} may be taken for a seat of its own", Piece(sprite)));
     }
     // Behind its cat, a prop that stands on the seat is mostly hidden.
     if (sight.IsProp(sprite) && owner && !sprite.front) {
       faults.push_back(
-          fmt::format("the {} is drawn behind {}, where it hardly shows", TagOf(sprite), level.Find(*owner)->name));
+          fmt::format("{} is drawn behind {}, where it hardly shows", Piece(sprite), level.Find(*owner)->name));
     }
   }
 }

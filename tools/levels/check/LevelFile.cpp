@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+
+#include "levels/check/Material.h"
 
 namespace levels {
 namespace {
@@ -81,6 +84,35 @@ std::string Lines(const Items& items) {
   std::string text;
   for (const auto& item : items) text += (text.empty() ? "\n    " : ",\n    ") + Format(item);
   return text + "\n  ";
+}
+
+// The rows that a place's backdrop draws are where the seats of its layouts stand, in any of them.
+std::vector<double> DrawnRows(const Material& material, const json& arrangements, const std::string& place) {
+  // Seats in a row that the backdrop draws stand a little higher where the cats are bigger.
+  constexpr double kOneRow = 60;
+  std::vector<double> heights;
+  for (const Outline& outline : material.plan) {
+    const Layout& layout = material.layouts.at(outline.layout);
+    if (outline.place != place || !arrangements.at(layout.arrangement).value("drawnRows", false)) continue;
+    for (const Spot& spot : layout.spots) heights.push_back(spot.y);
+  }
+  std::ranges::sort(heights);
+  std::vector<double> sums;
+  std::vector<int> counts;
+  for (const double height : heights) {
+    if (sums.empty() || height - sums.back() / counts.back() >= kOneRow) {
+      sums.push_back(0);
+      counts.push_back(0);
+    }
+    sums.back() += height;
+    ++counts.back();
+  }
+  // From pixels down from the top of the stage to world units up from its middle.
+  constexpr double kStageMiddle = 490;
+  std::vector<double> rows;
+  for (size_t row = 0; row < sums.size(); ++row)
+    rows.push_back((kStageMiddle - sums[row] / counts[row]) / kPixelsPerUnit);
+  return rows;
 }
 
 }  // namespace
@@ -185,9 +217,11 @@ Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
     for (const json& parting : arrangement.value("parting", json::array())) common.partings.insert(parting);
     for (const json& table : arrangement.value("across", json::array())) common.tables.insert(table);
     for (const json& ring : arrangement.value("around", json::array())) common.rings.insert(ring.get<std::string>());
+    for (const json& holder : arrangement.value("holders", json::array())) common.holders.insert(holder);
   }
 
   Sceneries sceneries;
+  const Material material = Material::Read(data);
   for (const auto& entry : std::filesystem::directory_iterator(data + "/places")) {
     if (entry.path().extension() != ".json") continue;
     const json place = json::parse(ReadFile(entry.path()));
@@ -202,6 +236,7 @@ Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
     tags("seats", scenery.seats);
     tags("props", scenery.props);
     tags("overheads", scenery.overheads);
+    scenery.drawnRows = DrawnRows(material, arrangements, name);
     const std::filesystem::path art = fmt::format("{}/Art/Places/{}", assets, name);
     if (!std::filesystem::is_directory(art)) continue;
     for (const auto& file : std::filesystem::directory_iterator(art)) {

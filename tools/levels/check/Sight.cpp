@@ -15,6 +15,8 @@ namespace {
 
 // Halfway round a circle, seats must also stand about straight across it.
 constexpr double kStraightAcross = std::numbers::pi / 6;
+// How far from its centre, in pixels at a scale of 1, a thing overhead keeps but for its cord or pole.
+constexpr double kOverheadCore = 120;
 // Seats go all the way round a circle when no gap between two is this much wider than an even share of it.
 constexpr double kWidestGap = 1.6;
 
@@ -60,6 +62,12 @@ constexpr Word kWords[] = {
     {"higher", Needs::Rows, [](const Sight& s, int a, int b) { return s.RowOf(a) < s.RowOf(b); },
      "{0} is higher up than {1}"},
 };
+
+// What a piece of art is, by the first word of its name: a boat-for-3 is a boat.
+std::string Noun(const Sprite& sprite) {
+  const std::string tag = TagOf(sprite);
+  return tag.substr(0, tag.find('-'));
+}
 
 const Word* WordFor(const std::string& relation) {
   const auto word = std::ranges::find(kWords, relation, &Word::name);
@@ -182,6 +190,14 @@ std::optional<Box> Sight::DrawnBox(const Sprite& sprite) const {
   return Box::Around(sprite.position, {half->second.x * scale, half->second.y * scale});
 }
 
+std::optional<Box> Sight::ShownBox(const Sprite& sprite) const {
+  const std::optional<Box> box = DrawnBox(sprite);
+  if (!box || !IsOverhead(sprite)) return box;
+  const double core = kOverheadCore * std::max(0.0, sprite.scale) / kPixelsPerUnit;
+  return Box{std::max(box->left, sprite.position.x - core), std::min(box->right, sprite.position.x + core),
+             std::max(box->bottom, sprite.position.y - core), std::min(box->top, sprite.position.y + core)};
+}
+
 Box Sight::SeatBox(int seat) const {
   const auto drawn = _seatBoxes.find(seat);
   if (drawn != _seatBoxes.end()) return drawn->second;
@@ -299,11 +315,66 @@ void Sight::FindRows() {
   for (const auto& [lowest, highest] : unsure) {
     _doubts.push_back(fmt::format("{} and {} are neither in one row nor in rows apart", lowest->name, highest->name));
   }
+  if (!_scenery.drawnRows.empty()) PutOnDrawnRows(level);
+  CheckHolders();
   for (size_t row = 0; row < _rows.size(); ++row) {
     std::ranges::sort(_rows[row], {}, [&](int id) { return SeatOf(id).position.x; });
     for (size_t place = 0; place < _rows[row].size(); ++place) {
       _places[_rows[row][place]].row = static_cast<int>(row);
       _places[_rows[row][place]].inRow = static_cast<int>(place);
+    }
+  }
+}
+
+// Where the backdrop draws the rows, as shelves or floors, each row of seats is one of them, named as it is: seats on
+// the top and middle floors are not on the ground floor, and a floor between them is one floor.
+void Sight::PutOnDrawnRows(const std::function<double(int, int)>& level) {
+  std::vector<std::vector<int>> drawn(_scenery.drawnRows.size());
+  for (const std::vector<int>& row : _rows) {
+    const Seat& first = SeatOf(row.front());
+    const auto nearest = std::ranges::min_element(_scenery.drawnRows, {},
+                                                  [&](double height) { return std::abs(height - first.position.y); });
+    const size_t index = nearest - _scenery.drawnRows.begin();
+    if (std::abs(*nearest - first.position.y) >= level(first.id, first.id)) {
+      _doubts.push_back(fmt::format("{} sits on none of the rows that the picture draws", first.name));
+    } else if (!drawn[index].empty()) {
+      _doubts.push_back(
+          fmt::format("{} and {} sit on one drawn row, but not level", SeatOf(drawn[index].front()).name, first.name));
+    }
+    drawn[index].insert(drawn[index].end(), row.begin(), row.end());
+  }
+  _rows = std::move(drawn);
+}
+
+// A boat holds one row, and a row sits in one boat.
+void Sight::CheckHolders() {
+  std::vector<const Sprite*> holders;
+  for (const Sprite& sprite : _level.picture) {
+    if (_scenery.holders.contains(TagOf(sprite)) && DrawnBox(sprite)) holders.push_back(&sprite);
+  }
+  if (holders.empty()) return;
+  std::map<const Sprite*, std::set<size_t>> rowsIn;
+  for (size_t row = 0; row < _rows.size(); ++row) {
+    std::set<const Sprite*> in;
+    for (const int id : _rows[row]) {
+      const auto holding = std::ranges::count_if(holders, [&](const Sprite* h) { return DrawnBox(*h)->Holds(At(id)); });
+      const auto holder = std::ranges::find_if(holders, [&](const Sprite* h) { return DrawnBox(*h)->Holds(At(id)); });
+      if (holding != 1) {
+        _doubts.push_back(fmt::format("{} sits in {} {}", SeatOf(id).name, holding == 0 ? "no" : "more than one",
+                                      Noun(*holders.front())));
+        continue;
+      }
+      in.insert(*holder);
+      rowsIn[*holder].insert(row);
+    }
+    if (in.size() > 1) {
+      _doubts.push_back(fmt::format("the seats of {}'s row sit in {} apart", SeatOf(_rows[row].front()).name,
+                                    Noun(**in.begin()) + "s"));
+    }
+  }
+  for (const auto& [holder, rows] : rowsIn) {
+    if (rows.size() > 1) {
+      _doubts.push_back(fmt::format("one {} holds seats of {} rows", Noun(*holder), rows.size()));
     }
   }
 }
@@ -339,21 +410,26 @@ void Sight::FindRing() {
   }
 }
 
+std::optional<int> Sight::CatOn(const Sprite& seatArt) const {
+  // The art is a seat's where its cat sits on it.
+  const auto distance = [&](const Seat& seat) { return Distance(seat.position, seatArt.position); };
+  const auto nearest = std::ranges::min_element(_level.seats, {}, distance);
+  if (nearest == _level.seats.end() || distance(*nearest) >= kSeatWidth * _level.catScale / 3) return std::nullopt;
+  return nearest->id;
+}
+
 void Sight::FindKinds() {
   for (const Sprite& sprite : _level.picture) {
     const std::string tag = TagOf(sprite);
     const std::optional<Box> drawn = DrawnBox(sprite);
     if (!_scenery.seats.contains(tag) || !drawn) continue;
-    // The art is a seat's where its cat sits on it.
-    const auto distance = [&](const Seat& seat) { return Distance(seat.position, sprite.position); };
-    const auto nearest = std::ranges::min_element(_level.seats, {}, distance);
-    const Seat* seat = nearest == _level.seats.end() ? nullptr : &*nearest;
-    if (!seat || distance(*seat) >= kSeatWidth * _level.catScale / 3 || _kinds.contains(seat->id)) {
+    const std::optional<int> seat = CatOn(sprite);
+    if (!seat || _kinds.contains(*seat)) {
       _emptySeats.push_back(tag);
       continue;
     }
-    _kinds[seat->id] = tag;
-    _seatBoxes[seat->id] = *drawn;
+    _kinds[*seat] = tag;
+    _seatBoxes[*seat] = *drawn;
   }
 }
 
@@ -383,14 +459,24 @@ void Sight::TagSeats() {
 
 void Sight::TagRowsAndEnds() {
   const int last = RowCount() - 1;
+  // Beside a table, the rows are named by it: the one above it and the one below it.
+  const auto table =
+      std::ranges::find_if(_level.picture, [&](const Sprite& s) { return _scenery.tables.contains(TagOf(s)); });
+  const auto rowsAbove = [&](double height) {
+    return std::ranges::count_if(
+        _rows, [&](const std::vector<int>& row) { return !row.empty() && At(row.front()).y > height; });
+  };
   for (const auto& [tag, place] : _scenery.rows) {
     // One row is the bottom one; the middle one is that of three.
-    const int row = place == RowPlace::Top      ? (last > 0 ? 0 : -1)
-                    : place == RowPlace::Bottom ? last
-                                                : (last == 2 ? 1 : -1);
+    int row = place == RowPlace::Top ? (last > 0 ? 0 : -1) : place == RowPlace::Bottom ? last : (last == 2 ? 1 : -1);
+    if (table != _level.picture.end() && row >= 0) {
+      const auto above = rowsAbove(table->position.y);
+      if (place == RowPlace::Middle || (place == RowPlace::Top ? above != 1 : RowCount() - above != 1)) row = -1;
+    }
     if (row >= 0) _tags[tag].insert(_rows[row].begin(), _rows[row].end());
   }
   for (const std::vector<int>& row : _rows) {
+    if (row.empty()) continue;
     // Where an aisle or a gap parts a row, each part looks as if it had ends of its own.
     const bool parted = std::ranges::adjacent_find(row, [&](int a, int b) { return !Beside(a, b); }) != row.end();
     if (parted) continue;

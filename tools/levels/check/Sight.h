@@ -29,6 +29,11 @@ struct Scenery {
   std::set<std::string> tables;
   /// Art that seats stand round in a circle, such as a round table.
   std::set<std::string> rings;
+  /// Art that holds a row of seats, as a boat does, and no seat of any other row.
+  std::set<std::string> holders;
+  /// The heights, in world units from the top down, of the rows that the place's backdrop draws, as shelves or floors,
+  /// if it draws them: a row of seats is on one of them, and is named by it.
+  std::vector<double> drawnRows;
   /// Half the width and height of each piece of the place's art at a scale of 1, in pixels, by its tag.
   std::map<std::string, Point> halfSizes;
   /// Tags that name a row by where the picture puts it.
@@ -144,6 +149,9 @@ class Sight {
 
   /// Where a piece of art covers the stage as it is drawn, in world units; nothing for art that the place lacks.
   std::optional<Box> DrawnBox(const Sprite& sprite) const;
+  /// The part of a piece of art that shows what it is: all of it, but for a thing overhead, whose cord or pole beyond
+  /// its core shows nothing.
+  std::optional<Box> ShownBox(const Sprite& sprite) const;
   /// Where a seat's picture is: its seat's art as drawn there, or, with none, the size of seat that the game assumes.
   Box SeatBox(int seat) const;
   /// The seat that a prop stands on, by ID, as the game finds it: the nearest of those whose picture holds the prop's
@@ -157,6 +165,8 @@ class Sight {
   /// The seats below a thing overhead that a player might take as under it: those of its column, those near it, and
   /// those under the breadth of its art.
   std::vector<int> MaybeBelow(const Sprite& overhead) const;
+  /// The seat, by ID, whose cat sits on a piece of seat art: the nearest, if the art is drawn where it sits.
+  std::optional<int> CatOn(const Sprite& seatArt) const;
   /// The tag of the seat art that a seat's cat sits on, or nothing.
   std::optional<std::string> KindOf(int seat) const;
   /// The tags of seat art that stands where no cat sits.
@@ -179,6 +189,8 @@ class Sight {
   /// How far across two seats' centres may lie and still be in one column.
   double ColumnReach(int a, int b) const;
   bool Parted(const Seat& left, const Seat& right) const;
+  void PutOnDrawnRows(const std::function<double(int, int)>& level);
+  void CheckHolders();
   void FindKinds();
   void FindRows();
   void FindRing();
