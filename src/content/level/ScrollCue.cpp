@@ -11,8 +11,6 @@ namespace {
 
 /// Less than this is only a margin.
 constexpr float kWorthShowing = 30;
-/// Less than this apart is the same place.
-constexpr float kSame = 1;
 
 /// How far a rectangle reaches past the edge of another on that side; less than nothing when it stops short of it.
 float Beyond(const Rect& rect, const Rect& sight, Vec2 side) {
@@ -51,7 +49,7 @@ const Node* ScrollCue::NextChild(const Rect& sight) const {
   float nearest = 0;
   for (const Node* child : _view->content->Children()) {
     const float beyond = child->IsActive() ? Beyond(_view->Ahead(*child), sight, _side) : 0;
-    if (beyond > _slack + kSame && (next == nullptr || beyond < nearest)) {
+    if (beyond > _slack + kSamePlace && (next == nullptr || beyond < nearest)) {
       next = child;
       nearest = beyond;
     }
@@ -63,11 +61,11 @@ const Node* ScrollCue::NextChild(const Rect& sight) const {
 // there already, when the view goes on through it.
 float ScrollCue::ToAStart(const Rect& sight, const Node& next, float whole) const {
   const float itsStart = Start(_view->Ahead(next), sight, _side);
-  float rest = itsStart > kSame ? itsStart : whole;
+  float rest = itsStart > kSamePlace ? itsStart : whole;
   for (const Node* child : _view->content->Children()) {
     if (!child->IsActive()) continue;
     const float start = Start(_view->Ahead(*child), sight, _side);
-    if (start > whole - kSame) rest = std::min(rest, start);
+    if (start > whole - kSamePlace) rest = std::min(rest, start);
   }
   return rest;
 }

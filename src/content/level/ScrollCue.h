@@ -14,6 +14,8 @@ class ScrollCue : public Component, public PressHandler {
   /// How far a tap scrolls: on until the nearest of the content's children that is cut off or hidden at that edge shows
   /// whole there, or on from there to where a child starts at the edge behind, so that none is cut there either.
   enum class Stride { NextChild, NextChildNoneCutBehind };
+  /// Less than this apart is the same place.
+  static constexpr float kSamePlace = 1;
 
   /// `side` points at that edge, as {1, 0} does at the right one. A child that reaches past it by no more than `slack`,
   /// the blank margin round what it shows, is whole all the same.
