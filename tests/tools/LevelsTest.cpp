@@ -54,10 +54,10 @@ using LongLevelGenerator = Levels;
 constexpr const char* kRows = R"({
   "place": "sunroom", "hard": false, "catScale": 0.8,
   "seats": [
-    {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-1, 1], "tags": ["cushion", "back"]},
-    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [1, 1], "tags": ["cushion", "back"]},
-    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [-1, -1], "tags": ["cushion", "front"]},
-    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [1, -1], "tags": ["cushion", "front"]},
+    {"ID": 7, "name": "Miso", "catID": 1, "colorID": 1, "mixStringName": "scarf", "position": [-0.7, 1], "tags": ["cushion", "back"]},
+    {"ID": 1, "name": "Tofu", "catID": 0, "colorID": 0, "position": [0.7, 1], "tags": ["cushion", "back"]},
+    {"ID": 2, "name": "Bean", "catID": 5, "colorID": 4, "position": [-0.7, -1], "tags": ["cushion", "front"]},
+    {"ID": 3, "name": "Olive", "catID": 4, "colorID": 3, "position": [0.7, -1], "tags": ["cushion", "front"]},
     {"ID": 9, "name": "Duke", "catID": 2, "colorID": 5, "position": [0, 0], "decoration": true}],
   "relations": {"justLeft": [[7, 1], [2, 3]]},
   "clues": [
@@ -65,8 +65,9 @@ constexpr const char* kRows = R"({
     {"text": "{2} sits just to the left of {3}, in the same row.", "args": [2, 3], "rule": ["rel", "justLeft", 2, 3]},
     {"text": "{7} is already asleep in the top row.", "args": [7], "rule": ["at", 7, "back"]}],
   "picture": [
-    {"art": "Art/Places/sunroom/cushion", "position": [-1, 1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, 1], "scale": 0.8},
-    {"art": "Art/Places/sunroom/cushion", "position": [-1, -1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [1, -1], "scale": 0.8},
+    {"art": "Art/Places/sunroom/backdrop", "position": [0, 0]},
+    {"art": "Art/Places/sunroom/cushion", "position": [-0.7, 1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [0.7, 1], "scale": 0.8},
+    {"art": "Art/Places/sunroom/cushion", "position": [-0.7, -1], "scale": 0.8}, {"art": "Art/Places/sunroom/cushion", "position": [0.7, -1], "scale": 0.8},
     {"art": "Art/Places/sunroom/cushion", "position": [0, 0], "scale": 0.8}]
 })";
 
@@ -85,6 +86,7 @@ constexpr const char* kCinema = R"({
     {"text": "{2} sits on a golden throne, naturally.", "args": [2], "rule": ["at", 2, "throne"]},
     {"text": "{3} refuses to sit on a golden throne.", "args": [3], "rule": ["not", ["at", 3, "throne"]]}],
   "picture": [
+    {"art": "Art/Places/cinema/backdrop", "position": [0, 0]},
     {"art": "Art/Places/cinema/projector", "position": [0, 1.6], "scale": 0.8},
     {"art": "Art/Places/cinema/armchair", "position": [-1.2, 0.5], "scale": 0.8},
     {"art": "Art/Places/cinema/armchair", "position": [0, 0.5], "scale": 0.8},
@@ -106,6 +108,7 @@ constexpr const char* kCampfire = R"({
     {"text": "{0} is exactly opposite {2}, halfway round the circle.", "args": [0, 2], "rule": ["rel", "opposite", 0, 2]},
     {"text": "{1} is exactly opposite {3}, halfway round the circle.", "args": [1, 3], "rule": ["rel", "opposite", 1, 3]}],
   "picture": [
+    {"art": "Art/Places/campsite/backdrop", "position": [0, 0]},
     {"art": "Art/Places/campsite/round-table", "position": [0, 0], "scale": 0.8},
     {"art": "Art/Places/campsite/log", "position": [0, 1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [1.5, 0], "scale": 0.8},
     {"art": "Art/Places/campsite/log", "position": [0, -1.5], "scale": 0.8}, {"art": "Art/Places/campsite/log", "position": [-1.5, 0], "scale": 0.8}]
@@ -137,6 +140,9 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       {"where they do not belong: (Miso on 2,", [](Level& l) { l.clues.back() = MisoAt("front"); }},
       {"marked hard, but needs no supposing", [](Level& l) { l.hard = true; }},
       {"ID 7 is repeated", [](Level& l) { l.seats[1].id = 7; }},
+      {"ID -1 is less than 0, and no clue can name it", [](Level& l) { l.seats[4].id = -1; }},
+      {"the picture must begin with its place's backdrop, and have no other",
+       [](Level& l) { std::rotate(l.picture.begin(), l.picture.begin() + 1, l.picture.end()); }},
       {"no cat has a card", [](Level& l) { std::ranges::for_each(l.seats, [](Seat& seat) { seat.given = true; }); }},
       {"Bean is in no clue's args", [](Level& l) { l.clues.erase(l.clues.begin() + 1); }},
       {"it has no args", [](Level& l) { l.clues[0].args.clear(); }},
@@ -186,7 +192,7 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
   };
   // Olive's seat moves into a column with Tofu's, so that neither is further left.
   const auto underTofu = [](Level& l, double x) {
-    l.seats[3].position.x = l.picture[4].position.x = x;
+    l.seats[3].position.x = l.picture[5].position.x = x;
     std::erase(l.relations["furtherLeft"], std::pair(1, 3));
   };
   const std::pair<const char*, std::function<void(Level&)>> cases[] = {
@@ -238,7 +244,7 @@ TEST_F(LevelChecking, RejectsAPictureThatReadsTwoWays) {
 
 // What the picture shows depends on how big each thing is drawn, in what order, and from which folder.
 TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
-  constexpr int kProjector = 0, kTofusArmchair = 2, kOlivesBeanbag = 4, kPopcorn = 5;
+  constexpr int kProjector = 1, kTofusArmchair = 3, kOlivesBeanbag = 5, kPopcorn = 6;
   const std::pair<const char*, std::function<void(Level&)>> cases[] = {
       {"the popcorn at [-1.41, 0.32] is drawn at a scale of 0, where nothing shows",
        [](Level& l) { l.picture[kPopcorn].scale = 0; }},
@@ -341,9 +347,21 @@ TEST_F(LevelChecking, NamesRowsByWhatThePictureDraws) {
   EXPECT_THAT(above.SeatsWith("far"), IsEmpty());
   EXPECT_THAT(above.SeatsWith("near"), IsEmpty());
 
+  // One table names the rows, and a circle goes round its table, not over it.
+  picnic.picture.push_back(
+      *std::ranges::find_if(picnic.picture, [](const Sprite& s) { return TagOf(s) == "long-table"; }));
+  EXPECT_THAT(Sight(picnic, sceneries.at(place)).Doubts(), Contains(HasSubstr("more than one long-table")));
+  Level campfire = ParseLevel(kCampfire);
+  campfire.seats[0].position = campfire.picture[2].position = {0, 0.3};
+  EXPECT_THAT(Sight(campfire, sceneries.at("campsite")).Doubts(),
+              Contains("Miso sits on the round-table, not round it"));
+
   // A row sits in one boat, and a boat holds one row.
   Level lake = Shipped(5);
   Sprite& boat = *std::ranges::find_if(lake.picture, [](const Sprite& s) { return TagOf(s) == "boat-for-3"; });
+  Level emptyBoat = lake;
+  emptyBoat.picture.push_back({"Art/Places/lake/boat-for-2", {0, -1.9}, boat.scale});
+  EXPECT_THAT(Sight(emptyBoat, sceneries.at("lake")).Doubts(), Contains("a boat holds no seat"));
   boat.scale /= 2;
   EXPECT_THAT(Sight(lake, sceneries.at("lake")).Doubts(), Contains(testing::EndsWith(" sits in no boat")));
   boat.scale *= 2;
@@ -358,7 +376,7 @@ TEST_F(LevelChecking, DoesNotDecideWhatTheEyeCannot) {
   // A row's line is a third of a seat's height, 83 pixels here.
   for (const double drop : {40.0, 64.0, 82.0, 84.0, 100.0, 120.0}) {
     Level level = ParseLevel(kCinema);
-    level.seats[2].position.y = level.picture[3].position.y = 0.5 - drop / kPixelsPerUnit;
+    level.seats[2].position.y = level.picture[4].position.y = 0.5 - drop / kPixelsPerUnit;
     const bool plain = drop < 62 || drop > 104;
     EXPECT_EQ(std::ranges::count(_check.Check(level), "Bean and Miso are neither in one row nor in rows apart"),
               plain ? 0 : 1)
@@ -382,9 +400,16 @@ TEST_F(LevelChecking, DoesNotDecideWhatTheEyeCannot) {
               Contains("clue \"{3} is further left than {2}.\": with Bean's and Olive's seats taken as neither further "
                        "left, no seating fits"));
 
+  // Cats a stretch of floor apart are not plainly side by side.
+  Level apart = ParseLevel(kRows);
+  for (Seat& seat : apart.seats) seat.position.x *= 1.5;
+  for (Sprite& piece : apart.picture) piece.position.x *= 1.5;
+  EXPECT_THAT(_check.Check(apart), Contains("Miso and Tofu stand so far apart in their row that they may not look side "
+                                            "by side"));
+
   // A circle goes all the way round: the tips of a horseshoe are not next to each other.
   Level horseshoe = ParseLevel(kCampfire);
-  horseshoe.seats[2].position = horseshoe.picture[3].position = {-1.06, 1.06};
+  horseshoe.seats[2].position = horseshoe.picture[4].position = {-1.06, 1.06};
   EXPECT_THAT(
       _check.Check(horseshoe),
       Contains(HasSubstr("the seats do not go all the way round the round-table: there is a wide gap between")));
@@ -400,10 +425,10 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
        [](Level& l) { std::swap(l.seats[0].position, l.seats[2].position); }},
       {{"Tofu is tagged \"projector\", which the picture does not show at that seat",
         "the picture shows \"projector\" at Bean's seat, which the file does not tag"},
-       [](Level& l) { l.picture[0].position.x = 1.2; }},
+       [](Level& l) { l.picture[1].position.x = 1.2; }},
       {{"Bean is tagged \"throne\", which the picture does not show at that seat",
         "the picture shows \"beanbag\" at Bean's seat, which the file does not tag"},
-       [](Level& l) { l.picture[3].art = "Art/Places/cinema/beanbag"; }},
+       [](Level& l) { l.picture[4].art = "Art/Places/cinema/beanbag"; }},
       {{"Miso is tagged \"popcorn\", which the picture does not show at that seat",
         "the picture shows \"popcorn\" at Tofu's seat, which the file does not tag"},
        [](Level& l) {
@@ -436,8 +461,8 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
       // Seats that climb by small steps are no one row, however the file groups them.
       {{"Miso and Bean are neither in one row nor in rows apart"},
        [](Level& l) {
-         l.seats[1].position.y = l.picture[2].position.y = 0.7;
-         l.seats[2].position.y = l.picture[3].position.y = 0.9;
+         l.seats[1].position.y = l.picture[3].position.y = 0.7;
+         l.seats[2].position.y = l.picture[4].position.y = 0.9;
        }},
       {{"the popcorn at [-1.41, 0.32] is drawn behind Miso, where it hardly shows"},
        [](Level& l) { l.picture.back().front = false; }},
@@ -468,7 +493,7 @@ TEST_F(LevelChecking, RefusesAFileThatSaysWhatThePictureDoesNot) {
   };
   Level campfire = ParseLevel(kCampfire);
   EXPECT_THAT(opposites(campfire), IsEmpty());
-  campfire.seats[1].position = campfire.picture[2].position = {1.06, -1.06};
+  campfire.seats[1].position = campfire.picture[3].position = {1.06, -1.06};
   EXPECT_THAT(
       opposites(campfire),
       Contains("the file says that Tofu is opposite Olive in the circle (\"opposite\"), which the picture does not "
@@ -576,6 +601,9 @@ TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "[\"at\", 7", "[\"some\", 7")));
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"justLeft\", 7, 1", "\"justLeft\", 7")));
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"ID\": 7,", "")));
+  // The game reads no part of a whole number, nor a third coordinate.
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"colorID\": 1,", "\"colorID\": 1.5,")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "[-0.7, 1]", "[-0.7, 1, 0]")));
 }
 
 TEST_F(Levels, AllAreFair) {

@@ -19,6 +19,9 @@ namespace levels {
 namespace {
 
 constexpr size_t kMaxNameLength = 7;
+constexpr std::string_view kBackdrop = "backdrop";
+// From this level on, a hard one must take more than reading two clues as one.
+constexpr int kFirstSubtlyHard = 20;
 // How far, in pixels, a seat's art may be from the size that the game takes a seat to be: files round to thousandths.
 constexpr double kSizeSlack = 1;
 // A prop drawn at less than this share of the cats' scale is too small to make out.
@@ -62,6 +65,7 @@ struct Layer {
   bool meaningful = false;  ///< Whether the player must see it: a cat, a seat, a prop, a thing overhead, or furniture.
   bool sitting = false;     ///< Whether it is a cat or a seat, which stand at furniture as a matter of course.
   bool furniture = false;
+  bool parting = false;  ///< Whether it parts a row, which shows only if nothing stands over it.
 };
 
 // Sampled across the middle of a thing, this many points of kSamples squared covered hide it.
@@ -82,7 +86,7 @@ std::vector<Layer> Layers(const Level& level, const Sight& sight) {
     const bool furniture = sight.IsFurniture(sprite);
     layers.push_back({"the " + TagOf(sprite), *sight.ShownBox(sprite), order, seat,
                       furniture || sight.IsSeat(sprite) || sight.IsProp(sprite) || sight.IsOverhead(sprite),
-                      sight.IsSeat(sprite), furniture});
+                      sight.IsSeat(sprite), furniture, sight.IsParting(sprite)});
   }
   const double scale = level.catScale / kPixelsPerUnit;
   for (const Seat& seat : level.seats) {
@@ -94,10 +98,11 @@ std::vector<Layer> Layers(const Level& level, const Sight& sight) {
   return layers;
 }
 
-// A cat sits over its own seat and holds its own prop; cats and seats stand at furniture.
+// A cat sits over its own seat and holds its own prop; cats, seats and what they hold stand at furniture, but not over
+// what parts a row, which must show between them.
 bool Belongs(const Layer& over, const Layer& under) {
   if (over.seat && over.seat == under.seat) return true;
-  return over.sitting && under.furniture;
+  return (over.sitting || over.seat) && under.furniture && !under.parting;
 }
 
 // "the lamp", "the lamp and Miso", "the lamp, the clock and the window".
@@ -129,6 +134,8 @@ void CheckSeats(const Level& level, Faults& faults) {
   std::set<int> ids;
   for (const Seat& seat : level.seats) {
     if (!ids.insert(seat.id).second) faults.push_back(fmt::format("ID {} is repeated", seat.id));
+    // The game shows "{7}" as a name, but never "{-7}".
+    if (seat.id < 0) faults.push_back(fmt::format("ID {} is less than 0, and no clue can name it", seat.id));
   }
   if (level.CardCount() == 0) faults.push_back("no cat has a card");
   if (level.seats.size() > kMaxSeats) faults.push_back(fmt::format("there are more than {} seats", kMaxSeats));
@@ -305,18 +312,35 @@ LevelCheck::LevelCheck(std::string assets, const std::string& data, const Letter
       _skins(ReadSkins(_assets)),
       _sceneries(ReadSceneries(data, _assets)),
       _wording(data) {
+  for (const int number : ReadHardLevels(_assets)) _hardLevels.insert(number);
   for (const Seat& cat : Material::Read(data).cast) _cast.insert(cat.name);
 }
 
 Faults LevelCheck::CheckFile(int number) const {
   Faults faults;
   try {
-    faults = Check(ParseLevel(ReadFile(LevelPath(_assets, number))));
+    const Level level = ParseLevel(ReadFile(LevelPath(_assets, number)));
+    faults = Check(level);
+    CheckHardness(number, level, faults);
   } catch (const std::exception& error) {
     faults = {error.what()};
   }
   for (std::string& fault : faults) fault = fmt::format("Level {}: {}", number, fault);
   return faults;
+}
+
+void LevelCheck::CheckHardness(int number, const Level& level, Faults& faults) const {
+  // The game knows a hard level by the list alone.
+  if (level.hard != _hardLevels.contains(number)) {
+    faults.push_back(fmt::format("it is {}marked hard, but LevelHard.json {} it", level.hard ? "" : "not ",
+                                 level.hard ? "does not list" : "lists"));
+  }
+  // Supposing can be as slight as reading two clues about one cat as one.
+  std::vector<Rule> rules;
+  for (const Clue& clue : level.clues) rules.push_back(clue.rule);
+  if (number >= kFirstSubtlyHard && level.hard && faults.empty() && SolvesByPairs(Board(level), rules)) {
+    faults.push_back("it is marked hard, but two clues about one cat read as one solve it");
+  }
 }
 
 Faults LevelCheck::Check(const Level& level) const {
@@ -384,6 +408,11 @@ void LevelCheck::CheckClue(const Level& level, const Clue& clue, Faults& faults)
 }
 
 void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
+  // The backdrop draws the place, its shelves or floors as well, behind everything else.
+  const auto backdrops = std::ranges::count_if(level.picture, [](const Sprite& s) { return TagOf(s) == kBackdrop; });
+  if (backdrops != 1 || level.picture.empty() || TagOf(level.picture.front()) != kBackdrop) {
+    faults.push_back("the picture must begin with its place's backdrop, and have no other");
+  }
   std::vector<std::pair<const Seat*, Box>> boxes;
   for (const Seat& seat : level.seats) {
     std::set<std::string> touched;

@@ -27,6 +27,8 @@ class LevelCheck {
 
  private:
   void CheckCast(const Level& level, Faults& faults) const;
+  /// Whether the level is hard as the game's list says, and hard enough for its place in the game.
+  void CheckHardness(int number, const Level& level, Faults& faults) const;
   void CheckClue(const Level& level, const Clue& clue, Faults& faults) const;
   void CheckPicture(const Level& level, Faults& faults) const;
   void CheckScenery(const Level& level, const Sight& sight, Faults& faults) const;
@@ -39,6 +41,7 @@ class LevelCheck {
   const Lettering& _lettering;
   std::set<std::string> _skins;
   std::set<std::string> _cast;  ///< The names of the cats in the cast.
+  std::set<int> _hardLevels;    ///< The numbers of the levels that LevelHard.json lists.
   Sceneries _sceneries;
   Wording _wording;
 };

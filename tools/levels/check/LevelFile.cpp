@@ -20,13 +20,25 @@ using nlohmann::json;
 
 constexpr const char* kOpNames[] = {"at", "rel", "not", "all", "any"};
 
-Point ParsePoint(const json& point) { return {point.at(0), point.at(1)}; }
+// As strict as the game, which refuses what it cannot read whole: 2.9 is no colour, and a place has two numbers.
+Point ParsePoint(const json& point) {
+  if (!point.is_array() || point.size() != 2)
+    throw std::runtime_error(point.dump() + " is not a position of two numbers");
+  return {point.at(0), point.at(1)};
+}
+
+int Whole(const json& holder, const char* member) {
+  const json& number = holder.at(member);
+  if (!number.is_number_integer())
+    throw std::runtime_error(fmt::format("\"{}\": {} is not a whole number", member, number.dump()));
+  return number;
+}
 
 Seat ParseSeat(const json& seat) {
-  return {.id = seat.at("ID"),
+  return {.id = Whole(seat, "ID"),
           .name = seat.at("name"),
-          .catID = seat.at("catID"),
-          .colorID = seat.at("colorID"),
+          .catID = Whole(seat, "catID"),
+          .colorID = Whole(seat, "colorID"),
           .mixStringName = seat.value("mixStringName", ""),
           .position = ParsePoint(seat.at("position")),
           .tags = seat.value("tags", std::vector<std::string>()),

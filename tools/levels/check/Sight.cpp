@@ -372,6 +372,9 @@ void Sight::CheckHolders() {
                                     Noun(**in.begin()) + "s"));
     }
   }
+  for (const Sprite* holder : holders) {
+    if (!rowsIn.contains(holder)) _doubts.push_back(fmt::format("a {} holds no seat", Noun(*holder)));
+  }
   for (const auto& [holder, rows] : rowsIn) {
     if (rows.size() > 1) {
       _doubts.push_back(fmt::format("one {} holds seats of {} rows", Noun(*holder), rows.size()));
@@ -384,6 +387,14 @@ void Sight::FindRing() {
       std::ranges::find_if(_level.picture, [&](const Sprite& s) { return _scenery.rings.contains(TagOf(s)); });
   if (table == _level.picture.end()) return;
   _ringCentre = table->position;
+  if (std::ranges::count_if(_level.picture, [&](const Sprite& s) { return _scenery.rings.contains(TagOf(s)); }) > 1) {
+    _doubts.push_back(fmt::format("the picture has more than one {}, and a circle goes round one", TagOf(*table)));
+  }
+  for (const Seat& seat : _level.seats) {
+    if (DrawnBox(*table) && DrawnBox(*table)->Holds(seat.position)) {
+      _doubts.push_back(fmt::format("{} sits on the {}, not round it", seat.name, TagOf(*table)));
+    }
+  }
   for (const Seat& seat : _level.seats) _ring.push_back(seat.id);
   // Clockwise from straight up, as the eye goes round.
   const auto bearing = [&](int id) {
@@ -462,6 +473,9 @@ void Sight::TagRowsAndEnds() {
   // Beside a table, the rows are named by it: the one above it and the one below it.
   const auto table =
       std::ranges::find_if(_level.picture, [&](const Sprite& s) { return _scenery.tables.contains(TagOf(s)); });
+  if (std::ranges::count_if(_level.picture, [&](const Sprite& s) { return _scenery.tables.contains(TagOf(s)); }) > 1) {
+    _doubts.push_back(fmt::format("the picture has more than one {}, and its rows are named by one", TagOf(*table)));
+  }
   const auto rowsAbove = [&](double height) {
     return std::ranges::count_if(
         _rows, [&](const std::vector<int>& row) { return !row.empty() && At(row.front()).y > height; });
@@ -477,6 +491,15 @@ void Sight::TagRowsAndEnds() {
   }
   for (const std::vector<int>& row : _rows) {
     if (row.empty()) continue;
+    // Seats with nothing between them but a stretch of floor wider than a seat are not plainly side by side.
+    for (size_t place = 1; place < row.size(); ++place) {
+      const Box left = SeatBox(row[place - 1]);
+      const Box right = SeatBox(row[place]);
+      if (Beside(row[place - 1], row[place]) && right.left - left.right > right.right - right.left) {
+        _doubts.push_back(fmt::format("{} and {} stand so far apart in their row that they may not look side by side",
+                                      SeatOf(row[place - 1]).name, SeatOf(row[place]).name));
+      }
+    }
     // Where an aisle or a gap parts a row, each part looks as if it had ends of its own.
     const bool parted = std::ranges::adjacent_find(row, [&](int a, int b) { return !Beside(a, b); }) != row.end();
     if (parted) continue;

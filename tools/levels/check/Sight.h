@@ -101,11 +101,15 @@ class Sight {
   bool IsProp(const Sprite& sprite) const { return _scenery.props.contains(TagOf(sprite)); }
   bool IsOverhead(const Sprite& sprite) const { return _scenery.overheads.contains(TagOf(sprite)); }
   bool IsSeat(const Sprite& sprite) const { return _scenery.seats.contains(TagOf(sprite)); }
-  /// Whether a piece of art is furniture that changes how seats relate: what parts a row, a table, a round table.
+  /// Whether a piece of art is furniture that changes how seats relate: what parts a row, a table, a round table, a
+  /// boat.
   bool IsFurniture(const Sprite& sprite) const {
     const std::string tag = TagOf(sprite);
-    return _scenery.partings.contains(tag) || _scenery.tables.contains(tag) || _scenery.rings.contains(tag);
+    return _scenery.partings.contains(tag) || _scenery.tables.contains(tag) || _scenery.rings.contains(tag) ||
+           _scenery.holders.contains(tag);
   }
+  /// Whether a piece of art parts a row, as an aisle does: the player must see it between the seats.
+  bool IsParting(const Sprite& sprite) const { return _scenery.partings.contains(TagOf(sprite)); }
   /// Whether a cat could sit in or on the prop.
   bool IsRoomy(const Sprite& sprite) const { return _scenery.roomy.contains(TagOf(sprite)); }
   /// Every tag that the picture shows, with its seats.
