@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <ranges>
 #include <sstream>
 
 #include "levels/check/LevelCheck.h"
@@ -141,6 +142,8 @@ TEST_F(LevelChecking, SaysWhatIsWrongWithABrokenLevel) {
       {"marked hard, but needs no supposing", [](Level& l) { l.hard = true; }},
       {"ID 7 is repeated", [](Level& l) { l.seats[1].id = 7; }},
       {"ID -1 is less than 0, and no clue can name it", [](Level& l) { l.seats[4].id = -1; }},
+      {"the backdrop at [0, -1.32] must stand at [0, 0], at a scale of 1 and unflipped, where its rows are",
+       [](Level& l) { l.picture[0].position.y = -1.32; }},
       {"the picture must begin with its place's backdrop, and have no other",
        [](Level& l) { std::rotate(l.picture.begin(), l.picture.begin() + 1, l.picture.end()); }},
       {"no cat has a card", [](Level& l) { std::ranges::for_each(l.seats, [](Seat& seat) { seat.given = true; }); }},
@@ -298,7 +301,7 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
   // Anywhere wholly on its seat's art, a prop is that seat's, at any size of cat.
   Level small = ParseLevel(kCinema);
   small.catScale = 0.6;
-  for (Sprite& piece : small.picture) piece.scale = 0.6;
+  for (Sprite& piece : std::ranges::drop_view(small.picture, 1)) piece.scale = 0.6;
   small.picture[kPopcorn].position = {-1.1, 0.65};
   EXPECT_THAT(_check.Check(small), IsEmpty());
 }
@@ -361,7 +364,7 @@ TEST_F(LevelChecking, NamesRowsByWhatThePictureDraws) {
   Sprite& boat = *std::ranges::find_if(lake.picture, [](const Sprite& s) { return TagOf(s) == "boat-for-3"; });
   Level emptyBoat = lake;
   emptyBoat.picture.push_back({"Art/Places/lake/boat-for-2", {0, -1.9}, boat.scale});
-  EXPECT_THAT(Sight(emptyBoat, sceneries.at("lake")).Doubts(), Contains("a boat holds no seat"));
+  EXPECT_THAT(Sight(emptyBoat, sceneries.at("lake")).Doubts(), Contains("the boat-for-2 at [0, -1.9] holds no seat"));
   boat.scale /= 2;
   EXPECT_THAT(Sight(lake, sceneries.at("lake")).Doubts(), Contains(testing::EndsWith(" sits in no boat")));
   boat.scale *= 2;
@@ -561,6 +564,12 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
     prop.position = {prop.position.x - owner.position.x + other.position.x,
                      prop.position.y - owner.position.y + other.position.y};
   });
+  // The game's list of hard levels leaves out the first, which the game would then offer as an easy one.
+  std::vector<int> hard = ReadHardLevels(Assets());
+  const int unlisted = hard.front();
+  hard.erase(hard.begin());
+  std::filesystem::remove(copy.Path() + "/LevelHard.json");
+  WriteHardLevels(copy.Path(), hard);
   // The backdrop drawn last, over everything.
   damage(30, [&](Level& l) { std::rotate(l.picture.begin(), l.picture.begin() + 1, l.picture.end()); });
   // A prop drawn four times its size, over the next seat too.
@@ -574,9 +583,11 @@ TEST(LevelTool, ChecksTheLevelsOfAnotherAssetsFolder) {
   // Only the changed levels are refused.
   std::istringstream lines(errors);
   for (std::string fault; std::getline(lines, fault);) {
-    EXPECT_THAT(fault, testing::ContainsRegex("^Level (5|12|20|27|30|40|68): "));
+    EXPECT_THAT(fault, testing::ContainsRegex("^Level (5|" + std::to_string(unlisted) + "|12|20|27|30|40|68): "));
   }
   EXPECT_THAT(errors, HasSubstr("Level 30: the backdrop is drawn over the "));
+  EXPECT_THAT(errors,
+              HasSubstr(fmt::format("Level {}: it is marked hard, but LevelHard.json does not list it", unlisted)));
   EXPECT_THAT(errors, testing::ContainsRegex(
                           "Level 40: the [a-z-]+ at \\[[-0-9.]+, [-0-9.]+\\] stands neither plainly on one seat nor "
                           "clear of them"));
@@ -603,6 +614,7 @@ TEST_F(LevelChecking, ReportsAFileThatCannotBeUnderstood) {
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"ID\": 7,", "")));
   // The game reads no part of a whole number, nor a third coordinate.
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"colorID\": 1,", "\"colorID\": 1.5,")));
+  EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "\"ID\": 7,", "\"ID\": 4294967303,")));
   EXPECT_ANY_THROW(ParseLevel(ReplaceAll(kRows, "[-0.7, 1]", "[-0.7, 1, 0]")));
 }
 

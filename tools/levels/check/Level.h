@@ -77,6 +77,7 @@ struct Sprite {
   Point position;
   double scale = 1;
   bool front = false;  ///< Drawn in front of the cats.
+  bool flip = false;   ///< Drawn mirrored, left for right.
 };
 
 /// What a level file holds.

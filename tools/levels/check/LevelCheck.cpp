@@ -112,12 +112,6 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
-// "the lamp at [0.9, 1.25]": which of the pieces of one art a message means.
-std::string Piece(const Sprite& sprite) {
-  const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
-  return fmt::format("the {} at [{}, {}]", TagOf(sprite), rounded(sprite.position.x), rounded(sprite.position.y));
-}
-
 std::string Rhyme(const std::string& name) { return name.substr(name.size() - std::min<size_t>(name.size(), 3)); }
 
 std::set<int> CatsInBraces(const std::string& text) {
@@ -411,7 +405,13 @@ void LevelCheck::CheckPicture(const Level& level, Faults& faults) const {
   // The backdrop draws the place, its shelves or floors as well, behind everything else.
   const auto backdrops = std::ranges::count_if(level.picture, [](const Sprite& s) { return TagOf(s) == kBackdrop; });
   if (backdrops != 1 || level.picture.empty() || TagOf(level.picture.front()) != kBackdrop) {
-    faults.push_back("the picture must begin with its place's backdrop, and have no other");
+    faults.push_back(
+        fmt::format("the picture must begin with its place's backdrop, and have no other; it has {}", backdrops));
+  } else if (const Sprite& backdrop = level.picture.front();
+             Distance(backdrop.position, {}) > 0 || backdrop.scale != 1 || backdrop.flip) {
+    // Where the backdrop draws its shelves and floors is where the layouts put the seats.
+    faults.push_back(
+        fmt::format("{} must stand at [0, 0], at a scale of 1 and unflipped, where its rows are", Piece(backdrop)));
   }
   std::vector<std::pair<const Seat*, Box>> boxes;
   for (const Seat& seat : level.seats) {

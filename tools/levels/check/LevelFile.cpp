@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -29,8 +30,12 @@ Point ParsePoint(const json& point) {
 
 int Whole(const json& holder, const char* member) {
   const json& number = holder.at(member);
-  if (!number.is_number_integer())
-    throw std::runtime_error(fmt::format("\"{}\": {} is not a whole number", member, number.dump()));
+  // The game reads 32 bits, and would refuse a larger one rather than wrap it.
+  if (!number.is_number_integer() || number.get<int64_t>() < std::numeric_limits<int>::min() ||
+      number.get<int64_t>() > std::numeric_limits<int>::max()) {
+    throw std::runtime_error(
+        fmt::format("\"{}\": {} is not a whole number that the game reads", member, number.dump()));
+  }
   return number;
 }
 
@@ -83,8 +88,9 @@ std::string Format(const Clue& clue) {
 }
 
 std::string Format(const Sprite& sprite) {
-  return fmt::format(R"({{"art": {}, "position": {}, "scale": {}{}}})", Quoted(sprite.art), Format(sprite.position),
-                     Rounded(sprite.scale), sprite.front ? R"(, "front": true)" : "");
+  return fmt::format(R"({{"art": {}, "position": {}, "scale": {}{}{}}})", Quoted(sprite.art), Format(sprite.position),
+                     Rounded(sprite.scale), sprite.front ? R"(, "front": true)" : "",
+                     sprite.flip ? R"(, "flip": true)" : "");
 }
 
 std::string Format(const decltype(Level::relations)::value_type& relation) {
@@ -170,7 +176,7 @@ Level ParseLevel(const std::string& text) {
   }
   for (const json& sprite : file.value("picture", json::array())) {
     level.picture.push_back({sprite.at("art"), ParsePoint(sprite.at("position")), sprite.value("scale", 1.0),
-                             sprite.value("front", false)});
+                             sprite.value("front", false), sprite.value("flip", false)});
   }
   return level;
 }

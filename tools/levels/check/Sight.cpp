@@ -373,11 +373,11 @@ void Sight::CheckHolders() {
     }
   }
   for (const Sprite* holder : holders) {
-    if (!rowsIn.contains(holder)) _doubts.push_back(fmt::format("a {} holds no seat", Noun(*holder)));
+    if (!rowsIn.contains(holder)) _doubts.push_back(fmt::format("{} holds no seat", Piece(*holder)));
   }
   for (const auto& [holder, rows] : rowsIn) {
     if (rows.size() > 1) {
-      _doubts.push_back(fmt::format("one {} holds seats of {} rows", Noun(*holder), rows.size()));
+      _doubts.push_back(fmt::format("{} holds seats of {} rows", Piece(*holder), rows.size()));
     }
   }
 }
@@ -509,6 +509,11 @@ void Sight::TagRowsAndEnds() {
 }
 
 std::string TagOf(const Sprite& sprite) { return sprite.art.substr(sprite.art.rfind('/') + 1); }
+
+std::string Piece(const Sprite& sprite) {
+  const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
+  return fmt::format("the {} at [{}, {}]", TagOf(sprite), rounded(sprite.position.x), rounded(sprite.position.y));
+}
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

@@ -60,6 +60,8 @@ inline constexpr std::string_view kBesidePrefix = "beside-";
 
 /// The tag that a piece of art shows: the last part of its name.
 std::string TagOf(const Sprite& sprite);
+/// Which of the pieces of one art a message means: "the lamp at [0.9, 1.25]".
+std::string Piece(const Sprite& sprite);
 /// How far apart two points are, in their own units.
 double Distance(Point a, Point b);
 
