@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
-#include <ranges>
 #include <sstream>
 
 #include "levels/check/LevelCheck.h"
@@ -301,7 +300,8 @@ TEST_F(LevelChecking, ReadsTheArtAsItIsDrawn) {
   // Anywhere wholly on its seat's art, a prop is that seat's, at any size of cat.
   Level small = ParseLevel(kCinema);
   small.catScale = 0.6;
-  for (Sprite& piece : std::ranges::drop_view(small.picture, 1)) piece.scale = 0.6;
+  // All but the backdrop.
+  for (size_t i = 1; i < small.picture.size(); ++i) small.picture[i].scale = 0.6;
   small.picture[kPopcorn].position = {-1.1, 0.65};
   EXPECT_THAT(_check.Check(small), IsEmpty());
 }
