@@ -25,7 +25,8 @@ constexpr const char* kAisle = R"(, {"art": "Art/Places/cinema/aisle", "position
 constexpr const char* kLongTable = R"(, {"art": "Art/Places/cinema/long-table", "position": [0, 0]})";
 
 std::vector<std::string> WordFaults(const std::string& furniture, const std::string& text, const std::string& rule) {
-  static const Wording wording(LEVELS_DATA_DIR);
+  static const Material material = Material::Read(LEVELS_DATA_DIR);
+  static const Wording wording(material);
   // The text as it stands in a file, where "\\n" is a line break.
   const std::string json =
       ReplaceAll(ReplaceAll(ReplaceAll(kRowOfThree, "FURNITURE", furniture), "TEXT", "\"" + text + "\""), "RULE", rule);

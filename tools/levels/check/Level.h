@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,12 @@ struct Point {
   double x = 0;
   double y = 0;
 };
+
+/// The middle of the stage, in pixels from its top left corner: half its width and height.
+inline constexpr Point kStageMiddle{540, 490};
+
+/// A number as a file writes it and a message shows it, to thousandths. Adding zero turns -0 into 0.
+inline double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
 
 /// A rectangle, y up, in the units of whoever makes it.
 struct Box {

@@ -24,11 +24,11 @@ constexpr std::string_view kBackdrop = "backdrop";
 constexpr int kFirstSubtlyHard = 20;
 // How far, in pixels, a seat's art may be from the size that the game takes a seat to be: files round to thousandths.
 constexpr double kSizeSlack = 1;
-// A prop drawn at less than this share of the cats' scale is too small to make out.
-constexpr double kSmallestProp = 0.5;
+// A prop, a thing overhead or furniture drawn at less than this share of the cats' scale is too small to make out.
+constexpr double kSmallestArt = 0.5;
 
 // In pixels from the middle of the stage.
-constexpr Box kStage{-540, 540, -490, 490};
+constexpr Box kStage{-kStageMiddle.x, kStageMiddle.x, -kStageMiddle.y, kStageMiddle.y};
 // About a seat's position at a cat scale of 1, from whisker to tail and from paws to the top of a hat.
 constexpr Box kCat{-95, 100, -100, 135};
 constexpr double kLabelGap = 4;
@@ -304,10 +304,11 @@ LevelCheck::LevelCheck(std::string assets, const std::string& data, const Letter
     : _assets(std::move(assets)),
       _lettering(lettering),
       _skins(ReadSkins(_assets)),
-      _sceneries(ReadSceneries(data, _assets)),
-      _wording(data) {
+      _material(Material::Read(data)),
+      _sceneries(ReadSceneries(data, _assets, _material)),
+      _wording(_material) {
   for (const int number : ReadHardLevels(_assets)) _hardLevels.insert(number);
-  for (const Seat& cat : Material::Read(data).cast) _cast.insert(cat.name);
+  for (const Seat& cat : _material.cast) _cast.insert(cat.name);
 }
 
 Faults LevelCheck::CheckFile(int number) const {
@@ -454,7 +455,7 @@ void LevelCheck::CheckSizes(const Level& level, const Sight& sight, Faults& faul
                       "cat scale",
                       piece, size.x, size.y, seat.x, seat.y));
     } else if ((atASeat || sight.IsFurniture(sprite)) && !sight.IsSeat(sprite) &&
-               sprite.scale < kSmallestProp * level.catScale) {
+               sprite.scale < kSmallestArt * level.catScale) {
       faults.push_back(fmt::format("{} is drawn at a scale of {}, too small to make out", piece, sprite.scale));
     }
     // Furniture may reach beyond the stage, as an aisle does; what stands at a seat may not.

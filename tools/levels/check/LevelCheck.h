@@ -42,6 +42,7 @@ class LevelCheck {
   std::set<std::string> _skins;
   std::set<std::string> _cast;  ///< The names of the cats in the cast.
   std::set<int> _hardLevels;    ///< The numbers of the levels that LevelHard.json lists.
+  Material _material;           ///< What the data folder holds, read once.
   Sceneries _sceneries;
   Wording _wording;
 };

@@ -62,9 +62,6 @@ Point HalfSizeOf(const std::string& svg) {
   return {std::stod(found[1]) / 2, std::stod(found[2]) / 2};
 }
 
-// Adding zero turns -0 into 0.
-double Rounded(double value) { return std::round(value * 1000) / 1000 + 0.0; }
-
 std::string Format(Point point) { return fmt::format("[{}, {}]", Rounded(point.x), Rounded(point.y)); }
 
 std::string Format(const Rule& rule) {
@@ -126,10 +123,9 @@ std::vector<double> DrawnRows(const Material& material, const json& arrangements
     ++counts.back();
   }
   // From pixels down from the top of the stage to world units up from its middle.
-  constexpr double kStageMiddle = 490;
   std::vector<double> rows;
   for (size_t row = 0; row < sums.size(); ++row)
-    rows.push_back((kStageMiddle - sums[row] / counts[row]) / kPixelsPerUnit);
+    rows.push_back((kStageMiddle.y - sums[row] / counts[row]) / kPixelsPerUnit);
   return rows;
 }
 
@@ -217,6 +213,10 @@ std::set<std::string> ReadSkins(const std::string& assets) {
 }
 
 Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
+  return ReadSceneries(data, assets, Material::Read(data));
+}
+
+Sceneries ReadSceneries(const std::string& data, const std::string& assets, const Material& material) {
   // What the arrangements say holds for every place.
   Scenery common;
   const json arrangements = json::parse(ReadFile(data + "/arrangements.json"));
@@ -239,7 +239,6 @@ Sceneries ReadSceneries(const std::string& data, const std::string& assets) {
   }
 
   Sceneries sceneries;
-  const Material material = Material::Read(data);
   for (const auto& entry : std::filesystem::directory_iterator(data + "/places")) {
     if (entry.path().extension() != ".json") continue;
     const json place = json::parse(ReadFile(entry.path()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/check/Level.h"
+#include "levels/check/Material.h"
 #include "levels/check/Sight.h"
 
 // Whatever cannot be read, written or understood throws an exception that says what it was.
@@ -29,6 +30,8 @@ void WriteHardLevels(const std::string& assets, const std::vector<int>& numbers)
 
 /// What the art of each place shows, from the place and arrangement files in the `data` folder and the art in `assets`.
 Sceneries ReadSceneries(const std::string& data, const std::string& assets);
+/// The same, with the data folder's layouts and plan already read.
+Sceneries ReadSceneries(const std::string& data, const std::string& assets, const Material& material);
 
 /// The name of every skin of the cat skeleton.
 std::set<std::string> ReadSkins(const std::string& assets);

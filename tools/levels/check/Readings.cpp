@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string_view>
 
@@ -58,18 +57,23 @@ void AddOverheadReading(const Level& level, const Sight& sight, const Sprite& ov
   if (changed) readings.push_back(std::move(reading));
 }
 
-// Who is beside a prop follows from "beside" even where no clue names the relation itself.
-void AddWiderBeside(const Level& level, const Sight& sight, std::string what,
-                    const std::function<bool(const Seat&, const Seat&)>& reaches, std::vector<Reading>& readings) {
+// "Beside" is side by side, but a player may take it to reach the seat straight above or below as well. Who is beside
+// a prop follows from "beside" even where no clue names the relation itself.
+void AddUpAndDownReading(const Level& level, const Sight& sight, std::vector<Reading>& readings) {
   const std::optional<Pairs> beside = sight.Relation("beside");
   if (!beside) return;
-  Reading reading{std::move(what), level};
+  const auto inColumn = [&](const Seat& a, const Seat& b) {
+    return a.id != b.id && !a.decoration && !b.decoration && sight.OneColumn(a.id, b.id);
+  };
+  Reading reading{"\"beside\" taken to reach the seats straight above and below", level};
   Pairs& pairs = reading.level.relations["beside"] = *beside;
   for (const Seat& a : level.seats) {
     for (const Seat& b : level.seats) {
-      if (a.id == b.id || a.decoration || b.decoration || std::ranges::count(pairs, std::pair(a.id, b.id)) > 0)
-        continue;
-      if (reaches(a, b)) pairs.emplace_back(a.id, b.id);
+      if (!inColumn(a, b) || std::ranges::count(pairs, std::pair(a.id, b.id)) > 0) continue;
+      const double low = std::min(a.position.y, b.position.y);
+      const double high = std::max(a.position.y, b.position.y);
+      const auto inBetween = [&](const Seat& c) { return inColumn(a, c) && low < c.position.y && c.position.y < high; };
+      if (std::ranges::none_of(level.seats, inBetween)) pairs.emplace_back(a.id, b.id);
     }
   }
   if (pairs.size() == beside->size()) return;
@@ -82,22 +86,6 @@ void AddWiderBeside(const Level& level, const Sight& sight, std::string what,
   const Pairs widened = pairs;
   for (const std::string& prop : props) TagNeighbours(reading.level, prop, widened);
   readings.push_back(std::move(reading));
-}
-
-// "Beside" is side by side, but a player may take it to reach the seat straight above or below as well.
-void AddUpAndDownReading(const Level& level, const Sight& sight, std::vector<Reading>& readings) {
-  const auto inColumn = [&](const Seat& a, const Seat& b) { return sight.OneColumn(a.id, b.id); };
-  AddWiderBeside(
-      level, sight, "\"beside\" taken to reach the seats straight above and below",
-      [&](const Seat& a, const Seat& b) {
-        const double low = std::min(a.position.y, b.position.y);
-        const double high = std::max(a.position.y, b.position.y);
-        const auto inBetween = [&](const Seat& c) {
-          return c.id != a.id && !c.decoration && inColumn(a, c) && low < c.position.y && c.position.y < high;
-        };
-        return inColumn(a, b) && std::ranges::none_of(level.seats, inBetween);
-      },
-      readings);
 }
 
 // Nor can a player be sure that an aisle or a gap keeps two seats from being side by side, so a cat who will not sit

@@ -511,8 +511,7 @@ void Sight::TagRowsAndEnds() {
 std::string TagOf(const Sprite& sprite) { return sprite.art.substr(sprite.art.rfind('/') + 1); }
 
 std::string Piece(const Sprite& sprite) {
-  const auto rounded = [](double value) { return std::round(value * 1000) / 1000 + 0.0; };
-  return fmt::format("the {} at [{}, {}]", TagOf(sprite), rounded(sprite.position.x), rounded(sprite.position.y));
+  return fmt::format("the {} at [{}, {}]", TagOf(sprite), Rounded(sprite.position.x), Rounded(sprite.position.y));
 }
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -96,7 +96,7 @@ std::optional<std::string> Markup(const std::string& text, const Level& level) {
 
 }  // namespace
 
-Wording::Wording(const std::string& data) : _material(Material::Read(data)) {
+Wording::Wording(const Material& material) : _material(material) {
   for (const auto& [name, layout] : _material.layouts) {
     for (const Sprite& piece : layout.furniture) _furniture.insert(piece.art);
   }

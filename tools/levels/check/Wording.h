@@ -15,8 +15,9 @@ namespace levels {
 /// could hide a word, other than its cats' names in braces.
 class Wording {
  public:
-  /// Takes the kinds of clue, places, arrangements, layouts and plan from the `data` folder. Throws if one is missing.
-  explicit Wording(const std::string& data);
+  /// Takes the kinds of clue, places, arrangements, layouts and plan from what the data folder holds, which must
+  /// outlive it.
+  explicit Wording(const Material& material);
 
   /// Adds a sentence to `faults` for each clue whose text holds markup or does not say its rule.
   void Check(const Level& level, std::vector<std::string>& faults) const;
@@ -32,7 +33,7 @@ class Wording {
   void CheckClue(const Level& level, const Clue& clue, const std::vector<const Arrangement*>& arrangements,
                  std::vector<std::string>& faults) const;
 
-  Material _material;
+  const Material& _material;
   std::set<std::string> _furniture;  ///< The art of every layout's furniture.
 };
 

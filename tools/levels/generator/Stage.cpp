@@ -12,7 +12,6 @@ namespace levels {
 namespace {
 
 // In pixels. Those of seats and props are at a cat scale of 1.
-constexpr Point kStageMiddle{540, 490};
 constexpr double kCatTop = 135;
 // A prop stands in front of its seat, to one side of the middle, drawn over the cat as if the cat held it: well inside
 // the seat's picture, so that it is never near the gap to the next.
